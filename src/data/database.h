@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class Recordset;
+enum class LockMode;
+
+// A failed database call: carries SQLite's own message (and the statement, for the log).
+class DbError : public std::runtime_error {
+public:
+    DbError(const QString& message, int code = 0, const QString& sql = {});
+    QString message() const { return m_message; }
+    int code() const { return m_code; }
+    QString sql() const { return m_sql; }
+
+private:
+    QString m_message;
+    int m_code;
+    QString m_sql;
+};
+
+// The process's one connection. Every connection the windows name (the login's, each
+// data control's, NOLMconn, NOLMconnShape) is this handle.
+class Database {
+public:
+    static Database& instance();
+
+    // Opens the file (creating it when missing, with mode 0600) and sets the connection up.
+    // Throws DbError naming the path when the file cannot be opened or is no database.
+    // The schema and shipped rows are the business of openTarvixDatabase() (schema.h).
+    void open(const QString& path);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString path() const { return m_path; }
+    sqlite3* handle() const { return m_db; }
+    // True when open() created the file (fresh database with its shipped rows).
+    bool wasCreated() const { return m_created; }
+
+    // Runs one statement with bound parameters; returns the number of changed rows.
+    int execute(const QString& sql, const QVariantList& params = {});
+    // Runs several statements without parameters (schema scripts).
+    void executeScript(const QString& sql);
+    // First column of the first row, or a null QVariant when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // A client-side snapshot of the rows. For the write modes give the table written to.
+    Recordset query(const QString& sql, const QVariantList& params = {});
+    Recordset open(const QString& sql, const QVariantList& params, LockMode mode,
+                   const QString& table);
+
+    qint64 lastInsertId() const;
+    bool inTransaction() const;
+
+    // The key column of a table (its declared primary key, or "rowid").
+    QString keyColumn(const QString& table);
+
+private:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void configure();
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    bool m_created = false;
+};
+
+// A prepared statement with bound parameters, finished when it goes out of scope.
+class Statement {
+public:
+    Statement(Database& db, const QString& sql, const QVariantList& params = {});
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, const QVariant& value);  // 1-based
+    void bindAll(const QVariantList& params);
+    bool step();  // true while a row is available
+    void reset();
+    int columnCount() const;
+    QString columnName(int column) const;
+    QVariant value(int column) const;
+
+private:
+    [[noreturn]] void fail(int rc) const;
+
+    Database& m_dbRef;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_sql;
+};
+
+// BEGIN IMMEDIATE … COMMIT; rolls back when left without commit(). Nested use becomes a
+// savepoint so that a helper may open its own transaction inside a caller's.
+class Transaction {
+public:
+    explicit Transaction(Database& db = Database::instance());
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+    void rollback();
+
+private:
+    Database& m_db;
+    QString m_savepoint;
+    bool m_open = true;
+};
+
+// Dates and date-times as the database stores them.
+QString dbDate(const QDate& date);
+QString dbDateTime(const QDateTime& dateTime);
+QDate fromDbDate(const QVariant& value);

@@ -1,0 +1,88 @@
+#include "data/database.h"
+#include "data/number.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Rounding, DecimalAwareHalfAwayFromZero)
+{
+    struct Case {
+        double value;
+        double expected;
+    };
+    const Case cases[] = {{1.005, 1.01}, {2.675, 2.68}, {-1.005, -1.01}, {0.1 + 0.2 - 0.3, 0.0},
+                          {12.344999, 12.34}, {1e9 + 0.125, 1e9 + 0.13}, {-0.001, 0.0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(round2(c.value), c.expected) << c.value;
+    EXPECT_FALSE(std::signbit(round2(-0.001)));
+    EXPECT_EQ(numberText(12.50), "12.5");
+    EXPECT_EQ(numberText(3.0), "3");
+    EXPECT_EQ(numberText(0.1 + 0.2), "0.3");
+}
+
+TEST(Rounding, SqlFunctionFollowsTheSameRule)
+{
+    QTemporaryDir dir;
+    Database& db = Database::instance();
+    db.open(dir.filePath("r.db"));
+    EXPECT_EQ(db.scalar("SELECT round2(1.005)").toDouble(), 1.01);
+    EXPECT_EQ(db.scalar("SELECT round2(0.1 + 0.2 - 0.3) = 0").toInt(), 1);
+    EXPECT_EQ(db.scalar("SELECT round2(2.5, 0)").toDouble(), 3.0);
+    EXPECT_TRUE(db.scalar("SELECT round2(NULL)").isNull());
+    db.close();
+}
+
+TEST(Opening, NewFileIsPrivateAndSettingsHold)
+{
+    QTemporaryDir dir;
+    Database& db = Database::instance();
+    const QString path = dir.filePath("sub/folder/new.db");
+    db.open(path);
+    EXPECT_TRUE(db.wasCreated());
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString(), "delete");
+    EXPECT_EQ(db.scalar("PRAGMA synchronous").toInt(), 2);
+    EXPECT_EQ(db.scalar("PRAGMA foreign_keys").toInt(), 0);
+    db.close();
+    db.open(path);
+    EXPECT_FALSE(db.wasCreated());
+    db.close();
+}
+
+TEST(Opening, NotADatabaseFailsNamingThePathAndLeavesTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("junk.db");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QByteArray junk(4096, 'x');
+    f.write(junk);
+    f.close();
+    Database& db = Database::instance();
+    try {
+        db.open(path);
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains(path));
+    }
+    EXPECT_FALSE(db.isOpen());
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), junk);
+}
+
+TEST(Opening, FolderThatCannotBeMadeFails)
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_THROW(Database::instance().open(dir.filePath("file/inside/x.db")), DbError);
+    EXPECT_FALSE(Database::instance().isOpen());
+}
+
+}  // namespace
