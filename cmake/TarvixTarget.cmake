@@ -37,6 +37,8 @@ function(tarvix_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE tarvix_test_support ${ARG_DEPS})
   target_compile_definitions(${name} PRIVATE TARVIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  # Every test file prints Qt values readably in failure messages.
+  target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/qt_printers.h)
   tarvix_warnings(${name})
   add_test(NAME ${name} COMMAND ${name})
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})

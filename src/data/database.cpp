@@ -287,6 +287,7 @@ bool Statement::step()
 void Statement::reset()
 {
     sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
 }
 
 int Statement::columnCount() const
@@ -315,6 +316,19 @@ QVariant Statement::value(int column) const
                                    sqlite3_column_bytes(m_stmt, column)));
     default:
         return QVariant();
+    }
+}
+
+void StatementCache::execute(const QString& sql, const QVariantList& params)
+{
+    auto& slot = m_statements[sql];
+    if (slot) {
+        slot->reset();
+        slot->bindAll(params);
+    } else {
+        slot = std::make_unique<Statement>(m_db, sql, params);
+    }
+    while (slot->step()) {
     }
 }
 

@@ -4,7 +4,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -94,6 +96,17 @@ private:
     Database& m_dbRef;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
+};
+
+// Prepared statements kept by their text, for a run of many writes of the same shape (a batch).
+class StatementCache {
+public:
+    explicit StatementCache(Database& db) : m_db(db) {}
+    void execute(const QString& sql, const QVariantList& params);
+
+private:
+    Database& m_db;
+    std::unordered_map<QString, std::unique_ptr<Statement>> m_statements;
 };
 
 // BEGIN IMMEDIATE … COMMIT; rolls back when left without commit(). Nested use becomes a

@@ -519,11 +519,17 @@ void Recordset::cancelUpdate()
 }
 
 // Writes one row as it stands now: INSERT for a new row, UPDATE of its changed fields by key.
-void Recordset::writeRow(int row)
+void Recordset::writeRow(int row, StatementCache* cache)
 {
     Data& d = *m_data;
     Data::Row& r = d.rows[size_t(row)];
     Database& db = *d.db;
+    const auto run = [&](const QString& sql, const QVariantList& params) {
+        if (cache)
+            cache->execute(sql, params);
+        else
+            db.execute(sql, params);
+    };
     QStringList columns;
     QVariantList values;
     for (int i = 0; i < int(d.names.size()); ++i) {
@@ -543,7 +549,7 @@ void Recordset::writeRow(int row)
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(quoted(d.table), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         }
-        db.execute(sql, values);
+        run(sql, values);
         if (!r.dirty[size_t(d.keyField)])
             r.values[d.keyField] = QVariant(db.lastInsertId());
         r.written = true;
@@ -552,7 +558,7 @@ void Recordset::writeRow(int row)
         for (const QString& c : columns)
             sets << c + QStringLiteral("=?");
         values << r.original[d.keyField];
-        db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3=?")
+        run(QStringLiteral("UPDATE %1 SET %2 WHERE %3=?")
                        .arg(quoted(d.table), sets.join(QLatin1Char(',')), quoted(d.key)),
                    values);
     }
@@ -593,17 +599,18 @@ void Recordset::updateBatch()
     const std::vector<Data::Row> before = d.rows;
     try {
         Transaction tx(*d.db);
+        StatementCache cache(*d.db);
         for (size_t i = 0; i < d.rows.size(); ++i) {
             Data::Row& r = d.rows[i];
             if (r.state == Data::State::Deleted) {
                 if (r.written) {
-                    d.db->execute(QStringLiteral("DELETE FROM %1 WHERE %2=?")
+                    cache.execute(QStringLiteral("DELETE FROM %1 WHERE %2=?")
                                       .arg(quoted(d.table), quoted(d.key)),
                                   {r.original[d.keyField]});
                     r.written = false;
                 }
             } else if (r.state != Data::State::Unchanged) {
-                writeRow(int(i));
+                writeRow(int(i), &cache);
             }
         }
         tx.commit();

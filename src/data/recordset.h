@@ -11,6 +11,7 @@
 #include <vector>
 
 class Database;
+class StatementCache;
 
 enum class LockMode {
     ReadOnly,    // a snapshot that refuses writes
@@ -115,7 +116,7 @@ private:
     int currentRow() const;  // index into the store; throws at BOF/EOF
     void requireWritable() const;
     void commitPendingEdit();
-    void writeRow(int row);
+    void writeRow(int row, StatementCache* cache = nullptr);
     void checkOpen() const;
 
     std::shared_ptr<Data> m_data;

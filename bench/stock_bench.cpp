@@ -1,0 +1,315 @@
+// Stock rule benchmarks on a generated large firm (10,000 items, 5 locations, 1,000,000 lines).
+// Each query is measured beside the plain join of StockFlow to Transactions that gives the same
+// result, and the query plans are printed before the figures.
+
+#include "firm_generator.h"
+
+#include "data/database.h"
+#include "data/recordset.h"
+#include "data/schema.h"
+#include "data/stock_rules.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+const QString PlainPerItemAndLocation = QStringLiteral(
+    "SELECT i.ItemCode AS ItemCode, b.LocationID AS LocationID, b.Balance AS Balance FROM "
+    "(SELECT f.ItemCode AS ItemCode, f.LocationID AS LocationID, round2(TOTAL(f.StockIn) - "
+    "TOTAL(f.StockOut)) "
+    "AS Balance FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
+    "WHERE t.Cancel = 0 AND t.invledger = 0 GROUP BY f.ItemCode, f.LocationID) b "
+    "JOIN StockLevel3 i ON i.ItemCode = b.ItemCode WHERE i.CatID <> 'Service' ORDER BY b.ItemCode, "
+    "b.LocationID");
+
+const QString PlainOneItem = QStringLiteral(
+    "SELECT round2(TOTAL(f.StockIn) - TOTAL(f.StockOut)) FROM StockFlow f JOIN Transactions t ON "
+    "t.TranNo = f.TranNo "
+    "WHERE t.Cancel = 0 AND t.invledger = 0 AND f.ItemCode = ? GROUP BY f.ItemCode");
+
+const QString OneItem = QStringLiteral(
+    "SELECT round2(TOTAL(f.StockIn) - TOTAL(f.StockOut)) FROM StockFlow f WHERE f.LineCounts = 1 "
+    "AND f.ItemCode = ? "
+    "GROUP BY f.ItemCode");
+
+const QString PlainWeightedCosts = QStringLiteral(
+    "SELECT f.ItemCode AS ItemCode, CASE WHEN round2(SUM(f.StockIn)) > 0 THEN TOTAL(f.ItemValue) / "
+    "SUM(f.StockIn) "
+    "ELSE 0 END AS WeightedCosts FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
+    "JOIN StockLevel3 i ON i.ItemCode = f.ItemCode WHERE t.TranType IN (11, 21, 22, 42, 45) AND "
+    "t.Cancel = 0 "
+    "AND t.TranDate < ? AND f.StockIn IS NOT NULL AND i.CatID <> 'Service' GROUP BY f.ItemCode");
+
+const QStringList LineFields{"TranNo",   "Serial",  "ItemCode",  "ItemName",  "Packs",
+                             "PackPcs",  "StockIn", "Unit",      "Rate",      "GrossAmt",
+                             "DiscRate", "DiscAmt", "ItemValue", "LocationID"};
+
+Database& db()
+{
+    return Database::instance();
+}
+
+QString code(int n)
+{
+    return QStringLiteral("K%1%2%3")
+        .arg(n / 1000 + 1, 2, 10, QLatin1Char('0'))
+        .arg(n / 100 % 10 + 1, 2, 10, QLatin1Char('0'))
+        .arg(n % 100 + 1, 4, 10, QLatin1Char('0'));
+}
+
+void printPlan(const char* title, const QString& sql, const QVariantList& params = {})
+{
+    std::printf("-- %s\n", title);
+    Recordset plan = db().query("EXPLAIN QUERY PLAN " + sql, params);
+    for (plan.moveFirst(); !plan.eof(); plan.moveNext())
+        std::printf("   %s\n", qPrintable(plan.text("detail")));
+}
+
+qint64 newHeader()
+{
+    db().execute(
+        "INSERT INTO Transactions (DocNo, TranDate, \"Desc\", TranType, LocationFrom, LocationTo, "
+        "UserAdded, UserEdited, Cancel, invledger) VALUES (999999, ?, '', 45, 1, 1, 1, 1, 0, 0)",
+        {dbDate(firmToday())});
+    return db().lastInsertId();
+}
+
+void dropDocument(qint64 tranNo)
+{
+    db().execute("DELETE FROM StockFlow WHERE TranNo = ?", {tranNo});
+    db().execute("DELETE FROM Transactions WHERE TranNo = ?", {tranNo});
+}
+
+// --- all items x all locations -------------------------------------------------------------
+
+void BM_AllItemsAllLocations_Ours(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Recordset rs = ItemBalance(StockScope{}, PerLocation::Yes);
+        benchmark::DoNotOptimize(rs.recordCount());
+    }
+}
+BENCHMARK(BM_AllItemsAllLocations_Ours)->Unit(benchmark::kMillisecond);
+
+void BM_AllItemsAllLocations_PlainJoin(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Recordset rs = db().query(PlainPerItemAndLocation);
+        benchmark::DoNotOptimize(rs.recordCount());
+    }
+}
+BENCHMARK(BM_AllItemsAllLocations_PlainJoin)->Unit(benchmark::kMillisecond);
+
+void BM_EveryItem_Ours(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Recordset rs = ItemBalance();
+        benchmark::DoNotOptimize(rs.recordCount());
+    }
+}
+BENCHMARK(BM_EveryItem_Ours)->Unit(benchmark::kMillisecond);
+
+// --- one item --------------------------------------------------------------------------------
+
+void BM_OneItem_Ours(benchmark::State& state)
+{
+    int n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ItemBalance(code(n++ % 10000)));
+}
+BENCHMARK(BM_OneItem_Ours)->Unit(benchmark::kMicrosecond);
+
+void BM_OneItem_PlainJoin(benchmark::State& state)
+{
+    int n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db().scalar(PlainOneItem, {code(n++ % 10000)}));
+}
+BENCHMARK(BM_OneItem_PlainJoin)->Unit(benchmark::kMicrosecond);
+
+// --- weighted costs --------------------------------------------------------------------------
+
+void BM_UpdateWeightedCosts_AllChanged(benchmark::State& state)
+{
+    int written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db().execute("UPDATE StockLevel3 SET ValuationCost2 = 0");
+        state.ResumeTiming();
+        written = UpdateWeightedCosts(firmToday());
+    }
+    state.counters["items_written"] = written;
+}
+BENCHMARK(BM_UpdateWeightedCosts_AllChanged)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateWeightedCosts_NoneChanged(benchmark::State& state)
+{
+    UpdateWeightedCosts(firmToday());
+    int written = 0;
+    for (auto _ : state)
+        written = UpdateWeightedCosts(firmToday());
+    state.counters["items_written"] = written;
+}
+BENCHMARK(BM_UpdateWeightedCosts_NoneChanged)->Unit(benchmark::kMillisecond);
+
+// The plain form: the grouped join read into a snapshot, then one UPDATE per item.
+void BM_UpdateWeightedCosts_PlainJoinPerItem(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Transaction transaction(db());
+        Recordset costs = db().query(PlainWeightedCosts, {dbDate(firmToday().addDays(1))});
+        Statement update(
+            db(),
+            "UPDATE StockLevel3 SET ValuationCost2 = ? WHERE ItemCode = ? AND ValuationType = 1",
+            QVariantList(2));
+        for (costs.moveFirst(); !costs.eof(); costs.moveNext()) {
+            update.reset();
+            update.bindAll({costs.value("WeightedCosts"), costs.value("ItemCode")});
+            update.step();
+        }
+        transaction.commit();
+    }
+}
+BENCHMARK(BM_UpdateWeightedCosts_PlainJoinPerItem)->Unit(benchmark::kMillisecond);
+
+// --- writing a 500-line document ------------------------------------------------------------
+
+QVariantList lineValues(qint64 tranNo, int serial)
+{
+    const double quantity = serial % 7 + 1;
+    return {tranNo,         serial, code(serial * 17 % 10000),
+            "Item",         1,      1,
+            quantity,       "Pcs",  2.5,
+            quantity * 2.5, 0.0,    0.0,
+            quantity * 2.5, 1};
+}
+
+void BM_Write500LineDocument_Batch(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Transaction transaction(db());
+        const qint64 tranNo = newHeader();
+        Recordset lines = Recordset::open(db(), "SELECT * FROM StockFlow WHERE TranNo = ?",
+                                          {tranNo}, LockMode::Batch, "StockFlow");
+        for (int serial = 1; serial <= 500; ++serial)
+            lines.addNew(LineFields, lineValues(tranNo, serial));
+        lines.updateBatch();
+        transaction.commit();
+        state.PauseTiming();
+        dropDocument(tranNo);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Write500LineDocument_Batch)->Unit(benchmark::kMillisecond);
+
+// The same rows written by one prepared INSERT, without the recordset.
+void BM_Write500LineDocument_PreparedInsert(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Transaction transaction(db());
+        const qint64 tranNo = newHeader();
+        Statement insert(db(),
+                         "INSERT INTO StockFlow (" + LineFields.join(", ") + ") VALUES (" +
+                             QStringList(LineFields.size(), "?").join(", ") + ")",
+                         QVariantList(LineFields.size()));
+        for (int serial = 1; serial <= 500; ++serial) {
+            insert.reset();
+            insert.bindAll(lineValues(tranNo, serial));
+            insert.step();
+        }
+        transaction.commit();
+        state.PauseTiming();
+        dropDocument(tranNo);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Write500LineDocument_PreparedInsert)->Unit(benchmark::kMillisecond);
+
+// --- set-up ----------------------------------------------------------------------------------
+
+// Generating the firm takes a while; it is kept under the build folder and copied for each run.
+QString cachedFirm()
+{
+    const QString folder = QStringLiteral(TARVIX_BENCH_CACHE);
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/firm-schema%1-v2.db").arg(TarvixSchemaVersion);
+    if (!QFile::exists(path)) {
+        const QString part = path + ".part";
+        QFile::remove(part);
+        QElapsedTimer timer;
+        timer.start();
+        generateFirm(part);
+        db().close();
+        QFile::rename(part, path);
+        std::printf("generated %s in %.1f s\n", qPrintable(path), timer.elapsed() / 1000.0);
+    }
+    return path;
+}
+
+void checkResultsAgree()
+{
+    Recordset ours = ItemBalance(StockScope{}, PerLocation::Yes);
+    Recordset plain = db().query(PlainPerItemAndLocation);
+    bool same = ours.recordCount() == plain.recordCount();
+    for (int row = 0; same && row < ours.recordCount(); ++row)
+        for (int field = 0; field < 3; ++field)
+            same = same && ours.valueAt(row, field) == plain.valueAt(row, field);
+    for (int n = 0; same && n < 10000; n += 37)
+        same = ItemBalance(code(n)) == db().scalar(PlainOneItem, {code(n)});
+    std::printf(
+        "lines: %lld (counted %lld), documents: %lld, item-location balances: %d; ours and the "
+        "plain join %s\n",
+        db().scalar("SELECT count(*) FROM StockFlow").toLongLong(),
+        db().scalar("SELECT count(*) FROM StockFlow WHERE LineCounts = 1").toLongLong(),
+        db().scalar("SELECT count(*) FROM Transactions").toLongLong(), ours.recordCount(),
+        same ? "agree" : "DISAGREE");
+}
+
+void printPlans()
+{
+    const SqlFragment all = balanceSubquery(StockScope{}, PerLocation::Yes);
+    printPlan("all items x all locations, ours (balanceSubquery joined to StockLevel3)",
+              "SELECT i.ItemCode, b.LocationID, b.Balance FROM (" + all.sql +
+                  ") b JOIN StockLevel3 i ON i.ItemCode = b.ItemCode WHERE i.CatID <> 'Service' "
+                  "ORDER BY b.ItemCode, b.LocationID",
+              all.params);
+    printPlan("all items x all locations, plain join", PlainPerItemAndLocation);
+    const SqlFragment perItem = balanceSubquery(StockScope{});
+    printPlan("every item (balances list), ours",
+              "SELECT i.ItemCode, b.Balance FROM StockLevel3 i LEFT JOIN (" + perItem.sql +
+                  ") b ON b.ItemCode = i.ItemCode WHERE i.CatID <> 'Service' ORDER BY i.ItemCode",
+              perItem.params);
+    printPlan("one item, ours", OneItem, {code(1)});
+    printPlan("one item, plain join", PlainOneItem, {code(1)});
+    const SqlFragment costs = weightedCostUpdate(firmToday());
+    printPlan("weighted costs, ours (one UPDATE ... FROM the grouped lines)", costs.sql,
+              costs.params);
+    printPlan("weighted costs, plain join read per item", PlainWeightedCosts,
+              {dbDate(firmToday())});
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("firm.db");
+    if (!dir.isValid() || !QFile::copy(cachedFirm(), path))
+        return 2;
+    openTarvixDatabase(path);
+    checkResultsAgree();
+    printPlans();
+    std::fflush(stdout);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    db().close();
+    return 0;
+}

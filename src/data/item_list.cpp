@@ -1,0 +1,31 @@
+#include "data/item_list.h"
+
+#include "data/database.h"
+#include "data/text.h"
+
+void ItemList::load(Database& db)
+{
+    close();
+    m_items = Recordset::open(db, QStringLiteral("SELECT * FROM StockLevel3 ORDER BY ItemCode"));
+    const int codeField = m_items.fieldIndex(QStringLiteral("ItemCode"));
+    const int count = m_items.recordCount();
+    m_positions.reserve(count);
+    for (int row = 0; row < count; ++row)
+        m_positions.insert(foldNoCase(m_items.valueAt(row, codeField).toString()), row);
+}
+
+void ItemList::load()
+{
+    load(Database::instance());
+}
+
+void ItemList::close()
+{
+    m_items = Recordset();
+    m_positions.clear();
+}
+
+int ItemList::find(const QString& code) const
+{
+    return m_positions.value(foldNoCase(code), -1);
+}

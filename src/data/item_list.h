@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/recordset.h"
+
+#include <QHash>
+#include <QString>
+
+class Database;
+
+// The shared item list (InvListRst): a snapshot of the catalogue's items in code order,
+// searched in memory by every item box and grid.
+class ItemList {
+public:
+    // (Re)reads "SELECT * FROM StockLevel3 ORDER BY ItemCode", read-only.
+    void load(Database& db);
+    void load();
+    void close();
+    bool isOpen() const { return m_items.isOpen(); }
+
+    // The row position (0-based, in code order) of the item whose code equals `code` without
+    // regard to ASCII case, or -1. The code is matched literally, never as a pattern.
+    int find(const QString& code) const;
+    bool contains(const QString& code) const { return find(code) >= 0; }
+
+    // The snapshot itself; clone it for a cursor of one's own.
+    const Recordset& items() const { return m_items; }
+    Recordset& items() { return m_items; }
+
+private:
+    Recordset m_items;
+    QHash<QString, int> m_positions;
+};
