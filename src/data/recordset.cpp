@@ -149,10 +149,9 @@ bool Recordset::isOpen() const
     return m_data && m_data->open;
 }
 
+// Closing lets go of this cursor only: clones and copies keep the rows.
 void Recordset::close()
 {
-    if (m_data)
-        m_data->open = false;
     m_data.reset();
     m_view.clear();
     m_scope.clear();

@@ -90,6 +90,9 @@ TEST_F(RecordsetTest, SortFilterFindCloneAndBookmarks)
     other.setFilter([](const Recordset& r) { return r.number("Qty") > 1; });
     EXPECT_EQ(other.recordCount(), 2);
     EXPECT_EQ(rs.recordCount(), 3);  // the clone's filter is its own
+    other.close();
+    EXPECT_TRUE(rs.isOpen());  // closing a clone lets go of that cursor only
+    EXPECT_EQ(rs.recordCount(), 3);
 }
 
 TEST_F(RecordsetTest, OptimisticWritesEachChangeAtOnce)

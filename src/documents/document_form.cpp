@@ -1,0 +1,886 @@
+#include "documents/document_form.h"
+
+#include "data/database.h"
+#include "data/number.h"
+#include "documents/amount_in_words.h"
+#include "documents/document_lines.h"
+#include "documents/document_numbers.h"
+#include "documents/grid_item_lookup.h"
+#include "documents/serials_popup.h"
+#include "report/report_layout.h"
+#include "report/report_runner.h"
+#include "ui/app_state.h"
+#include "ui/data_combo.h"
+#include "ui/data_source.h"  // DataGrid keeps a QPointer to it
+#include "ui/data_grid.h"
+#include "ui/formats.h"
+#include "ui/key_filter.h"
+#include "ui/lookup_list.h"
+#include "ui/message_service.h"
+#include "ui/modal_runner.h"
+#include "ui/one_shot_timer.h"
+#include "ui/rights.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString TotalFormat = QStringLiteral("0.00; (0.00)");
+const QString NotFoundMessage = QStringLiteral(
+    "Last saved record not found. You may have deleted it or you may not have saved any record yet.");
+const QString NotFoundTitle = QStringLiteral("Record Not Found");
+const QString CannotSave = QStringLiteral("Cannot Save");
+
+std::function<void(QWidget*)>& newItemAction()
+{
+    static std::function<void(QWidget*)> action;
+    return action;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLabel* label(QWidget* parent, const QString& caption)
+{
+    return new QLabel(caption, parent);
+}
+
+}  // namespace
+
+DocumentForm::DocumentForm(DocumentSettings settings, QWidget* parent)
+    : QWidget(parent), m_settings(std::move(settings))
+{
+    setObjectName(m_settings.windowName);
+    setWindowTitle(m_settings.caption);
+    buildControls();
+    qApp->installEventFilter(this);
+}
+
+DocumentForm::~DocumentForm()
+{
+    qApp->removeEventFilter(this);
+    Grid->unbind();
+}
+
+void DocumentForm::setNewItemAction(std::function<void(QWidget*)> action)
+{
+    newItemAction() = std::move(action);
+}
+
+QString DocumentForm::AmountInWords(double amount)
+{
+    return ::AmountInWords(amount);
+}
+
+bool DocumentForm::ListFocus() const
+{
+    return ItemCodeList->focusFlag();
+}
+
+// --- controls --------------------------------------------------------------------------------
+
+void DocumentForm::buildControls()
+{
+    Label2 = new QLabel(m_settings.title, this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont titleFont = Label2->font();
+    titleFont.setPointSize(14);
+    titleFont.setBold(true);
+    Label2->setFont(titleFont);
+
+    CI = button(this, "CI", QStringLiteral("New Item"));
+    AddBttn = button(this, "AddBttn", QStringLiteral("Add"));
+    SaveBttn = button(this, "SaveBttn", QStringLiteral("Save (Ctrl+S)"));
+    CancelBttn = button(this, "CancelBttn", QStringLiteral("Cancel"));
+    DelBttn = button(this, "DelBttn", QStringLiteral("Delete"));
+    EditBttn = button(this, "EditBttn", QStringLiteral("Find"));
+    RetBttn = button(this, "RetBttn", QStringLiteral("Retrieve Last Saved"));
+    PrintBill = button(this, "PrintBill", QStringLiteral("Print"));
+    PrintBill->setVisible(m_settings.printButton);
+    PrevBttn = button(this, "PrevBttn", QStringLiteral("<<"));
+    PrevBttn->setToolTip(QStringLiteral("Previous Record"));
+    NextBttn = button(this, "NextBttn", QStringLiteral(">>"));
+    NextBttn->setToolTip(QStringLiteral("Next Record"));
+
+    DocNo = new QLineEdit(this);
+    DocNo->setObjectName(QStringLiteral("DocNo"));
+    DocNo->setMaxLength(8);
+    DocNo->setAlignment(Qt::AlignCenter);
+    QFont numberFont = DocNo->font();
+    numberFont.setPointSize(12);
+    numberFont.setBold(true);
+    DocNo->setFont(numberFont);
+    (new DigitsFilter(9, DocNo))->installOn(DocNo);
+
+    CancelOption = new QCheckBox(QStringLiteral("Cancel "), this);
+    CancelOption->setObjectName(QStringLiteral("CancelOption"));
+    TrDate = new QDateEdit(this);
+    TrDate->setObjectName(QStringLiteral("TrDate"));
+    TrDate->setCalendarPopup(true);
+    TrDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    TrDate->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+
+    for (const LocationBox& box : m_settings.locations) {
+        auto* combo = new DataCombo(this);
+        combo->setObjectName(box.name);
+        locationLists.push_back(combo);
+    }
+    LocationList = locationLists.empty() ? nullptr : locationLists.front();
+    EmpList = new DataCombo(this);
+    EmpList->setObjectName(QStringLiteral("EmpList"));
+
+    Grid = new DataGrid(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setColumns(standardLineColumns(m_settings.quantityField, m_settings.shownColumns));
+    Grid->setMinimumHeight(240);
+
+    Desc = new QLineEdit(this);
+    Desc->setObjectName(QStringLiteral("Desc"));
+    Desc->setMaxLength(250);
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    TLbl = new QLabel(QStringLiteral("Totals "), Frame1);
+    TLbl->setObjectName(QStringLiteral("TLbl"));
+    TInc = new QLineEdit(Frame1);
+    TInc->setObjectName(QStringLiteral("TInc"));
+    TInc->setReadOnly(true);
+    TInc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    AmtWords = new QLabel(this);
+    AmtWords->setObjectName(QStringLiteral("AmtWords"));
+    AmtWords->setWordWrap(true);
+    TranNo = new QLineEdit(this);
+    TranNo->setObjectName(QStringLiteral("TranNo"));
+    TranNo->setReadOnly(true);
+    TranNo->hide();
+
+    // Layout: buttons in a row at the top right, header boxes under the title, the grid across
+    // the window, remarks, totals and words below it.
+    auto* top = new QHBoxLayout;
+    top->addWidget(Label2);
+    top->addStretch(1);
+    for (QPushButton* b : {CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill})
+        top->addWidget(b);
+
+    m_header = new QGridLayout;
+    auto* number = new QHBoxLayout;
+    number->addWidget(PrevBttn);
+    number->addWidget(DocNo);
+    number->addWidget(NextBttn);
+    number->addSpacing(12);
+    number->addWidget(CancelOption);
+    number->addStretch(1);
+    int row = 0;
+    m_header->addWidget(label(this, QStringLiteral("Serial No")), row, 0);
+    m_header->addLayout(number, row++, 1);
+    m_header->addWidget(label(this, QStringLiteral("Date")), row, 0);
+    m_header->addWidget(TrDate, row++, 1, Qt::AlignLeft);
+    for (size_t i = 0; i < locationLists.size(); ++i) {
+        m_header->addWidget(label(this, m_settings.locations[i].label), row, 0);
+        m_header->addWidget(locationLists[i], row++, 1);
+    }
+    for (const HeaderText& text : m_settings.headerTexts) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(text.name);
+        box->setMaxLength(text.maxLength);
+        headerTexts.push_back(box);
+        m_header->addWidget(label(this, text.label), row, 0);
+        m_header->addWidget(box, row++, 1);
+    }
+    m_header->addWidget(label(this, QStringLiteral("Employee Reference")), row, 0);
+    m_header->addWidget(EmpList, row++, 1);
+    m_header->setColumnStretch(2, 1);
+
+    auto* totals = new QHBoxLayout(Frame1);
+    totals->setContentsMargins(0, 0, 0, 0);
+    totals->addWidget(TLbl);
+    totals->addWidget(TInc);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(label(this, QStringLiteral("Remarks")));
+    bottom->addWidget(Desc, 1);
+    bottom->addWidget(Frame1);
+    auto* words = new QHBoxLayout;
+    words->addWidget(label(this, QStringLiteral("Amount in Words:")));
+    words->addWidget(AmtWords, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(m_header);
+    layout->addWidget(Grid, 1);
+    layout->addLayout(bottom);
+    layout->addLayout(words);
+    layout->addWidget(TranNo);
+
+    // The pop-ups float over the window.
+    ItemCodeList = new LookupList(this);
+    ItemCodeList->setObjectName(QStringLiteral("ItemCodeList"));
+    ItemCodeList->hideTimer()->setObjectName(QStringLiteral("IListTimer"));
+    SerialTxt = new SerialsPopup(this, Grid);
+
+    m_lines = new DocumentLines(
+        Grid, [this](const QString& code, ChosenItem& item) { return lookUpItem(code, item); },
+        [this] { UpdateTotals(); }, this);
+    m_lookup = new GridItemLookup(this, Grid, ItemCodeList, m_settings.defaultRateField,
+                                  m_settings.listAboveFromRow,
+                                  [this](const ChosenItem& item) { m_lines->fillLine(item); });
+
+    connect(AddBttn, &QPushButton::clicked, this, &DocumentForm::AddBttn_Click);
+    connect(SaveBttn, &QPushButton::clicked, this, &DocumentForm::SaveBttn_Click);
+    connect(CancelBttn, &QPushButton::clicked, this, &DocumentForm::CancelBttn_Click);
+    connect(DelBttn, &QPushButton::clicked, this, &DocumentForm::DelBttn_Click);
+    connect(EditBttn, &QPushButton::clicked, this, &DocumentForm::EditBttn_Click);
+    connect(RetBttn, &QPushButton::clicked, this, &DocumentForm::RetBttn_Click);
+    connect(PrintBill, &QPushButton::clicked, this, &DocumentForm::PrintBill_Click);
+    connect(PrevBttn, &QPushButton::clicked, this, &DocumentForm::PrevBttn_Click);
+    connect(NextBttn, &QPushButton::clicked, this, &DocumentForm::NextBttn_Click);
+    connect(CI, &QPushButton::clicked, this, &DocumentForm::CI_Click);
+    connect(CancelOption, &QCheckBox::toggled, this, &DocumentForm::CancelOption_Click);
+    setCancelLook();
+}
+
+int DocumentForm::headerRows() const
+{
+    return m_header->rowCount();
+}
+
+void DocumentForm::setButtonsEnabled(bool enabled)
+{
+    for (QPushButton* b : {CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill})
+        b->setEnabled(enabled);
+}
+
+void DocumentForm::setCancelLook()
+{
+    const bool ticked = CancelOption->isChecked();
+    QFont font = CancelOption->font();
+    font.setBold(ticked);
+    CancelOption->setFont(font);
+    QPalette palette = CancelOption->palette();
+    palette.setColor(QPalette::WindowText, ticked ? QColor(255, 0, 0) : QColor(64, 64, 64));
+    palette.setColor(QPalette::ButtonText, ticked ? QColor(255, 0, 0) : QColor(64, 64, 64));
+    CancelOption->setPalette(palette);
+}
+
+void DocumentForm::CancelOption_Click()
+{
+    setCancelLook();
+}
+
+// --- starting and closing --------------------------------------------------------------------
+
+void DocumentForm::Form_Load()
+{
+    loadLists();
+    for (const QString& timer : m_settings.timersOnLoad)
+        AppState::instance().enableTimer(timer);
+    LastSavedTranNo = 0;
+    m_lookup->loadAll();
+    NewDocument();
+    AppState& state = AppState::instance();
+    if (state.LOpen) {
+        LastSavedTranNo = state.LedgerRef;
+        LoadDocument();
+    }
+}
+
+void DocumentForm::loadLists()
+{
+    Database& db = Database::instance();
+    try {
+        const Recordset employees = db.query(
+            QStringLiteral("SELECT EmpID, EmpName FROM Employees WHERE Status = 0 ORDER BY EmpName"));
+        EmpList->setRowSource(employees, QStringLiteral("EmpName"), QStringLiteral("EmpID"));
+        const Recordset locations = db.query(
+            QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName"));
+        for (DataCombo* combo : locationLists)
+            combo->setRowSource(locations, QStringLiteral("LocationName"), QStringLiteral("LocationID"));
+    } catch (const DbError& e) {
+        Messages::information(e.message(), m_settings.caption, this);
+    }
+}
+
+void DocumentForm::closeEvent(QCloseEvent* event)
+{
+    AppState& state = AppState::instance();
+    state.LedgerRef = 0;
+    for (const QString& timer : m_settings.timersOnClose)
+        state.enableTimer(timer);
+    ItemCodeList->hideTimer()->setEnabled(false);
+    Grid->unbind();
+    m_subTran.close();
+    m_tran.close();
+    event->accept();
+}
+
+// The window sees every key before its controls: Ctrl+S saves once, wherever the focus is.
+bool DocumentForm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && widget && (widget == this || isAncestorOf(widget))) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_S && mods == Qt::ControlModifier) {
+            if (SaveBttn->isEnabled())
+                SaveBttn_Click();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusIn && (watched == DocNo || watched == Desc)) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- header source and line source -----------------------------------------------------------
+
+bool DocumentForm::requeryTran()
+{
+    try {
+        m_tran = Database::instance().query(
+            QStringLiteral("SELECT TranNo, DocNo FROM Transactions WHERE TranType = ? ORDER BY DocNo, TranNo"),
+            {m_settings.tranType});
+        return true;
+    } catch (const DbError& e) {
+        m_tran.close();
+        Messages::information(e.message(), m_settings.caption, this);
+        return false;
+    }
+}
+
+int DocumentForm::tranRows() const
+{
+    return m_tran.isOpen() ? m_tran.recordCount() : 0;
+}
+
+// Tran stands on the document shown, or on the highest-numbered one for a new document.
+void DocumentForm::positionTran()
+{
+    if (!m_tran.isOpen() || m_tran.recordCount() == 0)
+        return;
+    const qint64 shown = m_shownTranNo;
+    if (AddMode || shown == 0 ||
+        !m_tran.findFirst([shown](const Recordset& r) { return r.value(0).toLongLong() == shown; }))
+        m_tran.moveLast();
+}
+
+void DocumentForm::unbindGrid()
+{
+    ItemCodeList->hideList();
+    SerialTxt->hide();
+    Grid->unbind();
+}
+
+void DocumentForm::bindGrid()
+{
+    Grid->setRecordset(&m_subTran);
+    Grid->padTo(m_settings.lineRows);
+}
+
+// --- new document ----------------------------------------------------------------------------
+
+void DocumentForm::NewDocument()
+{
+    AddMode = true;
+    m_shownTranNo = 0;
+    unbindGrid();
+    m_loadedFlowIds.clear();
+    try {
+        m_subTran = Database::instance().open(
+            QStringLiteral("SELECT %1 FROM StockFlow WHERE TranNo = 0 AND 0").arg(lineSelectList()), {},
+            LockMode::Batch, QStringLiteral("StockFlow"));
+        DocNo->setText(QString::number(NextDocNo(m_settings.tranType)));
+    } catch (const DbError& e) {
+        Messages::information(e.message(), m_settings.caption, this);
+    }
+    requeryTran();
+    positionTran();
+    TranNo->clear();
+    TrDate->setDate(QDate::currentDate());
+    for (DataCombo* combo : locationLists)
+        combo->setBoundValue(AppState::instance().SLocation);
+    EmpList->setText(QString());
+    Desc->clear();
+    CancelOption->setChecked(false);
+    setCancelLook();
+    for (QLineEdit* box : headerTexts)
+        box->clear();
+    clearHeader();
+    bindGrid();
+    UpdateTotals();
+    setButtonsEnabled(true);
+}
+
+// --- showing a saved document ----------------------------------------------------------------
+
+void DocumentForm::LoadDocument()
+{
+    loadDocument(AppState::instance().LedgerRef, true);
+}
+
+void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
+{
+    AppState& state = AppState::instance();
+    Database& db = Database::instance();
+    Recordset header;
+    Recordset lines;
+    try {
+        if (!requeryTran() || tranRows() == 0) {
+            state.LOpen = false;
+            return;
+        }
+        if (!m_tran.findFirst([tranNo](const Recordset& r) { return r.value(0).toLongLong() == tranNo; })) {
+            positionTran();
+            state.LOpen = false;
+            if (reportMissing)
+                Messages::information(NotFoundMessage, NotFoundTitle, this);
+            return;
+        }
+        // Everything is read before anything is shown: the window shows the document whole
+        // or keeps what it showed.
+        header = db.query(QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {tranNo});
+        QString condition = m_settings.lineCondition.isEmpty()
+                                ? QString()
+                                : QStringLiteral(" AND (%1)").arg(m_settings.lineCondition);
+        lines = db.open(QStringLiteral("SELECT %1 FROM StockFlow WHERE TranNo = ?%2 ORDER BY Serial, FlowId")
+                            .arg(lineSelectList(), condition),
+                        {tranNo}, LockMode::Batch, QStringLiteral("StockFlow"));
+    } catch (const DbError& e) {
+        positionTran();
+        state.LOpen = false;
+        Messages::information(e.message(), NotFoundTitle, this);
+        return;
+    }
+    if (header.recordCount() == 0) {
+        positionTran();
+        state.LOpen = false;
+        if (reportMissing)
+            Messages::information(NotFoundMessage, NotFoundTitle, this);
+        return;
+    }
+
+    AddMode = false;
+    unbindGrid();
+    m_subTran = lines;
+    m_loadedFlowIds.clear();
+    const int key = m_subTran.fieldIndex(QStringLiteral("FlowId"));
+    for (int pos = 0; pos < m_subTran.recordCount(); ++pos)
+        m_loadedFlowIds.insert(m_subTran.valueAt(pos, key).toLongLong());
+    m_shownTranNo = tranNo;
+    TranNo->setText(QString::number(tranNo));
+    header.moveFirst();
+    DocNo->setText(valueText(header.value(QStringLiteral("DocNo"))));
+    const QDate date = fromDbDate(header.value(QStringLiteral("TranDate")));
+    if (date.isValid())
+        TrDate->setDate(date);
+    if (locationLists.size() == 1) {
+        LocationList->setBoundValue(header.value(QStringLiteral("LocationTo")));
+    } else if (!locationLists.empty()) {
+        locationLists.front()->setBoundValue(header.value(QStringLiteral("LocationFrom")));
+        locationLists.back()->setBoundValue(header.value(QStringLiteral("LocationTo")));
+    }
+    const QVariant emp = header.value(QStringLiteral("EmpID"));
+    if (emp.isNull() || emp.toLongLong() == 0)
+        EmpList->setText(QString());
+    else
+        EmpList->setBoundValue(emp);
+    Desc->setText(header.text(QStringLiteral("Desc")));
+    CancelOption->setChecked(header.value(QStringLiteral("Cancel")).toInt() != 0);
+    setCancelLook();
+    for (size_t i = 0; i < headerTexts.size(); ++i)
+        headerTexts[i]->setText(valueText(header.value(m_settings.headerTexts[i].column)));
+    showHeader(header);
+    bindGrid();
+    UpdateTotals();
+    state.LOpen = false;
+}
+
+// --- totals ----------------------------------------------------------------------------------
+
+double DocumentForm::computeTotals()
+{
+    const double sum = m_lines->sum(QStringLiteral("GrossAmt"));
+    TInc->setText(formatNumber(sum, TotalFormat));
+    return sum;
+}
+
+QString DocumentForm::wordsCaption() const
+{
+    return AppState::instance().CurrencyName + QLatin1Char(' ') + ::AmountInWords(m_total) +
+           QStringLiteral(" only.");
+}
+
+void DocumentForm::UpdateTotals()
+{
+    m_total = round2(computeTotals());
+    AmtWords->setText(wordsCaption());
+}
+
+void DocumentForm::RecalcLine()
+{
+    m_lines->RecalcLine();
+}
+
+bool DocumentForm::lookUpItem(const QString& code, ChosenItem& item) const
+{
+    const ItemList& list = AppState::instance().InvListRst;
+    if (!list.isOpen())
+        return false;
+    const int pos = list.find(code);
+    if (pos < 0)
+        return false;
+    const Recordset& items = list.items();
+    auto field = [&items, pos](const QString& name) {
+        const int f = items.fieldIndex(name);
+        return f >= 0 ? items.valueAt(pos, f) : QVariant();
+    };
+    item.code = field(QStringLiteral("ItemCode"));
+    item.name = field(QStringLiteral("ItemName"));
+    item.unit = field(QStringLiteral("Unit"));
+    item.rate = field(m_settings.defaultRateField);
+    return true;
+}
+
+// --- saving ----------------------------------------------------------------------------------
+
+DocumentForm::SaveCheck DocumentForm::duplicateNumberCheck()
+{
+    return {[this] {
+                return CheckDocNoUnique(m_settings.duplicateTypes(), DocNo->text(),
+                                        AddMode ? 0 : m_shownTranNo);
+            },
+            QStringLiteral("This Serial No. already exists. Saving this would create duplicate values."),
+            DocNo};
+}
+
+DocumentForm::SaveCheck DocumentForm::numericNumberCheck()
+{
+    return {[this] { return docNoValue(DocNo->text()).has_value(); },
+            QStringLiteral("Serial number must be a numeric figure."), nullptr};
+}
+
+std::vector<DocumentForm::SaveCheck> DocumentForm::locationChecks()
+{
+    std::vector<SaveCheck> checks;
+    for (size_t i = 0; i < locationLists.size(); ++i) {
+        DataCombo* combo = locationLists[i];
+        checks.push_back({[combo] { return combo->matchedEntry(); }, m_settings.locations[i].message, nullptr});
+    }
+    return checks;
+}
+
+DocumentForm::SaveCheck DocumentForm::employeeCheck()
+{
+    return {[this] { return EmpList->text().isEmpty() || EmpList->matchedEntry(); },
+            QStringLiteral("Select a correct employee or leave it blank if you do not want to save an "
+                           "employee reference."),
+            nullptr};
+}
+
+std::vector<DocumentForm::SaveCheck> DocumentForm::saveChecks()
+{
+    std::vector<SaveCheck> checks = {duplicateNumberCheck(), numericNumberCheck()};
+    for (SaveCheck& c : locationChecks())
+        checks.push_back(std::move(c));
+    checks.push_back(employeeCheck());
+    return checks;
+}
+
+QVariant DocumentForm::locationFrom() const
+{
+    if (locationLists.empty())
+        return AppState::instance().SLocation;
+    return locationLists.front()->boundValue();
+}
+
+QVariant DocumentForm::locationTo() const
+{
+    if (locationLists.empty())
+        return AppState::instance().SLocation;
+    return locationLists.back()->boundValue();
+}
+
+HeaderRow DocumentForm::headerRow() const
+{
+    const AppState& state = AppState::instance();
+    const QString now = dbDateTime(QDateTime::currentDateTime());
+    HeaderRow row = HeaderRow::blank();
+    row.set(QStringLiteral("DocNo"), docNoValue(DocNo->text()).value_or(0));
+    row.set(QStringLiteral("TranDate"), dbDate(TrDate->date()));
+    row.set(QStringLiteral("EmpID"), EmpList->text().isEmpty() ? 0 : EmpList->boundValue().toInt());
+    row.set(QStringLiteral("Desc"), Desc->text());
+    row.set(QStringLiteral("TranType"), m_settings.tranType);
+    row.set(QStringLiteral("tramount"), m_total);
+    row.set(QStringLiteral("WordsAmt"), ::AmountInWords(m_total) + QStringLiteral(" only."));
+    row.set(QStringLiteral("LocationFrom"), locationFrom());
+    row.set(QStringLiteral("LocationTo"), locationTo());
+    row.set(QStringLiteral("UserAdded"), state.NOLMUser);
+    row.set(QStringLiteral("TimeAdded"), now);
+    row.set(QStringLiteral("UserEdited"), state.NOLMUser);
+    row.set(QStringLiteral("TimeEdited"), now);
+    row.set(QStringLiteral("Cancel"), CancelOption->isChecked() ? 1 : 0);
+    row.set(QStringLiteral("invledger"), m_settings.invledger ? m_settings.invledger() : 0);
+    for (size_t i = 0; i < headerTexts.size(); ++i) {
+        const HeaderText& text = m_settings.headerTexts[i];
+        row.set(text.column, headerTexts[i]->text());
+        row.keepOnUpdate(text.column, text.keptOnUpdate);
+    }
+    return row;
+}
+
+void DocumentForm::ValidateAndSave()
+{
+    if (Grid->isEditing())
+        Grid->commitEdit();
+    for (const SaveCheck& check : saveChecks()) {
+        if (!check.passes()) {
+            Messages::information(check.message, CannotSave, this);
+            if (check.focus)
+                check.focus->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (!WriteDocument())
+        return;
+    switch (AfterSaveAction) {
+    case 0:
+        NewDocument();
+        break;
+    case 1:
+        PrintVoucher();
+        NewDocument();
+        break;
+    default:
+        afterSave(AfterSaveAction);
+        break;
+    }
+}
+
+bool DocumentForm::WriteDocument()
+{
+    setButtonsEnabled(false);
+    UpdateTotals();
+    DocumentWrite write;
+    write.tranNo = AddMode ? 0 : m_shownTranNo;
+    write.header = headerRow();
+    fillHeader(write.header);
+    write.docNoTypes = m_settings.duplicateTypes();
+    write.docNoText = DocNo->text();
+    write.lines = &m_subTran;
+    write.lineLocation = locationFrom();
+    write.loadedFlowIds = m_loadedFlowIds;
+    write.afterLines = [this](qint64 tranNo) { afterLinesWritten(tranNo); };
+    qint64 tranNo = 0;
+    try {
+        tranNo = writeDocument(write);
+    } catch (const SaveRefused& e) {
+        setButtonsEnabled(true);
+        Messages::information(e.message(), CannotSave, this);
+        if (e.focusDocNo())
+            DocNo->setFocus(Qt::OtherFocusReason);
+        return false;
+    } catch (const DbError& e) {
+        setButtonsEnabled(true);
+        Messages::information(e.message(), CannotSave, this);
+        return false;
+    } catch (const std::exception& e) {
+        setButtonsEnabled(true);
+        Messages::information(QString::fromStdString(e.what()), CannotSave, this);
+        return false;
+    }
+    LastSavedTranNo = tranNo;
+    m_shownTranNo = tranNo;
+    AddMode = false;
+    TranNo->setText(QString::number(tranNo));
+    // The line source holds the saved lines now, in their order; the grid stays unbound until
+    // the next document starts.
+    unbindGrid();
+    try {
+        m_subTran = Database::instance().open(
+            QStringLiteral("SELECT %1 FROM StockFlow WHERE TranNo = ?%2 ORDER BY Serial, FlowId")
+                .arg(lineSelectList(), m_settings.lineCondition.isEmpty()
+                                           ? QString()
+                                           : QStringLiteral(" AND (%1)").arg(m_settings.lineCondition)),
+            {tranNo}, LockMode::Batch, QStringLiteral("StockFlow"));
+        requeryTran();
+        positionTran();
+    } catch (const DbError&) {
+        // Written and committed; what follows starts afresh from the database.
+    }
+    return true;
+}
+
+void DocumentForm::PrintVoucher()
+{
+    if (!m_settings.voucher)
+        return;
+    AppState& state = AppState::instance();
+    try {
+        state.VoucherRst = Database::instance().query(
+            QStringLiteral("SELECT %1 FROM StockFlow WHERE TranNo = ?%2 ORDER BY Serial, FlowId")
+                .arg(lineSelectList(), m_settings.lineCondition.isEmpty()
+                                           ? QString()
+                                           : QStringLiteral(" AND (%1)").arg(m_settings.lineCondition)),
+            {m_shownTranNo});
+    } catch (const DbError& e) {
+        Messages::information(e.message(), m_settings.caption, this);
+        return;
+    }
+    std::unique_ptr<ReportLayout> layout = m_settings.voucher(this);
+    if (layout)
+        ReportRunner::show(*layout, this);
+    state.VoucherRst.close();
+}
+
+// --- buttons ---------------------------------------------------------------------------------
+
+void DocumentForm::SaveBttn_Click()
+{
+    AfterSaveAction = 0;
+    ValidateAndSave();
+}
+
+void DocumentForm::PrintBill_Click()
+{
+    AfterSaveAction = 1;
+    ValidateAndSave();
+}
+
+void DocumentForm::AddBttn_Click()
+{
+    if (AddMode) {
+        Messages::information(QStringLiteral("You have already been adding a new record. To clear the "
+                                             "changes, click on CANCEL button."),
+                              QStringLiteral("Cannot Add"), this);
+        return;
+    }
+    NewDocument();
+}
+
+// Drops the changes: a new document starts again; a saved one is shown again as stored.
+void DocumentForm::CancelBttn_Click()
+{
+    if (AddMode)
+        NewDocument();
+    else
+        loadDocument(m_shownTranNo, true);
+}
+
+void DocumentForm::CI_Click()
+{
+    if (m_settings.newItemRight > 0 && !CheckUserRight(m_settings.newItemRight))
+        return;
+    if (newItemAction())
+        newItemAction()(this);
+}
+
+std::unique_ptr<QDialog> DocumentForm::createFindDialog()
+{
+    if (m_settings.find.tranType == 0)
+        return nullptr;
+    return std::make_unique<FindDialog>(m_settings.find, [this] { LoadDocument(); }, this);
+}
+
+void DocumentForm::EditBttn_Click()
+{
+    if (std::unique_ptr<QDialog> dialog = createFindDialog())
+        ModalRunner::exec(*dialog);
+}
+
+void DocumentForm::browse(bool next)
+{
+    if (!requeryTran() || tranRows() == 0)
+        return;
+    if (m_settings.browseRight > 0 && !CheckUserRight(m_settings.browseRight))
+        return;
+    if (next && AddMode) {
+        Messages::information(QStringLiteral("You have aleady been on the last record."),
+                              QStringLiteral("Last Record"), this);
+        return;
+    }
+    positionTran();
+    if (!AddMode) {
+        if (next) {
+            m_tran.moveNext();
+            if (m_tran.eof())
+                m_tran.moveLast();
+        } else {
+            m_tran.movePrevious();
+            if (m_tran.bof())
+                m_tran.moveFirst();
+        }
+    }
+    AppState& state = AppState::instance();
+    state.LedgerRef = m_tran.value(0).toLongLong();
+    state.LOpen = true;
+    LoadDocument();
+}
+
+void DocumentForm::PrevBttn_Click()
+{
+    browse(false);
+}
+
+void DocumentForm::NextBttn_Click()
+{
+    browse(true);
+}
+
+void DocumentForm::RetBttn_Click()
+{
+    if (!requeryTran() || tranRows() == 0)
+        return;
+    positionTran();
+    AppState::instance().LedgerRef = LastSavedTranNo;
+    LoadDocument();
+}
+
+void DocumentForm::DelBttn_Click()
+{
+    if (AddMode) {
+        Messages::information(QStringLiteral("Select a record to be deleted."),
+                              QStringLiteral("No Record Found"), this);
+        return;
+    }
+    QVariant docNo;
+    try {
+        docNo = Database::instance().scalar(
+            QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = ?"), {m_shownTranNo});
+    } catch (const DbError& e) {
+        Messages::information(e.message(), QStringLiteral("Cannot Delete"), this);
+        return;
+    }
+    if (!requeryTran() || tranRows() == 0 || docNo.isNull()) {
+        Messages::information(QStringLiteral("There is no record to be deleted."),
+                              QStringLiteral("No Record Found"), this);
+        return;
+    }
+    const QString question = QStringLiteral("Are you sure, you want to delete this transaction, Serial No. ") +
+                             valueText(docNo) +
+                             QStringLiteral("? Deleting this transaction will remove all the ledger "
+                                            "entries in accounts relating to this transaction.");
+    if (Messages::askYesNo(question, QStringLiteral("Delete Confirmation"), this) != Messages::Yes)
+        return;
+    try {
+        deleteDocument(m_shownTranNo);
+    } catch (const DbError& e) {
+        Messages::information(e.message(), QStringLiteral("Cannot Delete"), this);
+        return;
+    }
+    NewDocument();
+}

@@ -1,0 +1,198 @@
+#pragma once
+
+#include "data/recordset.h"
+#include "documents/document_settings.h"
+#include "documents/document_writer.h"
+
+#include <QSet>
+#include <QDialog>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DataCombo;
+struct ChosenItem;
+class DataGrid;
+class DocumentLines;
+class GridItemLookup;
+class LookupList;
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SerialsPopup;
+
+// The document window every document kind shares: a header (number, date, locations,
+// employee, remarks, cancelled flag), a grid of up to 500 lines with an item lookup list and a
+// product-serials pop-up, the total and its words, and the buttons New Item, Add, Save,
+// Cancel, Delete, Find, Retrieve Last Saved, Print, "<<" and ">>".
+//
+// A window is a DocumentForm given its DocumentSettings; what differs beyond them it says by
+// overriding the hooks below (extra header boxes, header columns, save checks, totals, writes
+// of its own inside the save's transaction, conversions after a save). A concrete window adds
+// its own controls in its constructor and ends it with Form_Load().
+//
+// The window acts on the document it shows, by that document's own TranNo: a save rewrites
+// it, Delete deletes it, Cancel shows it again as stored.
+class DocumentForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit DocumentForm(DocumentSettings settings, QWidget* parent = nullptr);
+    ~DocumentForm() override;
+
+    const DocumentSettings& settings() const { return m_settings; }
+
+    // State
+    bool AddMode = true;          // a new, unsaved document is shown
+    qint64 LastSavedTranNo = 0;   // what "Retrieve Last Saved" shows
+    int AfterSaveAction = 0;      // 0 new document, 1 print then new document, 2.. the window's
+    bool ListFocus() const;       // the grid or the item list has the focus
+    qint64 shownTranNo() const { return m_shownTranNo; }  // 0 for a new document
+    double total() const { return m_total; }              // the document total, as a number
+
+    // The line source (SubTran) and the header source (Tran: TranNo and DocNo of the type in
+    // number order).
+    Recordset& SubTran() { return m_subTran; }
+    const Recordset& Tran() const { return m_tran; }
+
+    // Operations
+    void NewDocument();
+    // Writes the document; false (with the reason shown, "Cannot Save") when nothing was written.
+    bool WriteDocument();
+    void UpdateTotals();
+    void RecalcLine();
+    void PrintVoucher();
+    static QString AmountInWords(double amount);
+
+    // "New Item" shows the catalogue editor: the application installs how (a folder below it
+    // cannot reach that window).
+    static void setNewItemAction(std::function<void(QWidget* parent)> action);
+
+    // Controls, named as the window names them.
+    QLabel* Label2;
+    QPushButton* CI;
+    QPushButton* AddBttn;
+    QPushButton* SaveBttn;
+    QPushButton* CancelBttn;
+    QPushButton* DelBttn;
+    QPushButton* EditBttn;
+    QPushButton* RetBttn;
+    QPushButton* PrintBill;
+    QPushButton* PrevBttn;
+    QPushButton* NextBttn;
+    QLineEdit* DocNo;
+    QCheckBox* CancelOption;
+    QDateEdit* TrDate;
+    std::vector<DataCombo*> locationLists;  // in the order of the settings
+    DataCombo* LocationList = nullptr;      // the first location box
+    DataCombo* EmpList;
+    std::vector<QLineEdit*> headerTexts;  // the settings' free-text boxes, in their order
+    DataGrid* Grid;
+    LookupList* ItemCodeList;
+    SerialsPopup* SerialTxt;
+    QLineEdit* Desc;
+    QFrame* Frame1;
+    QLabel* TLbl;
+    QLineEdit* TInc;
+    QLabel* AmtWords;
+    QLineEdit* TranNo;
+
+public slots:
+    // Shows the saved document whose TranNo is the main window's LedgerRef; clears LOpen
+    // whatever comes of it.
+    void LoadDocument();
+    void ValidateAndSave();
+
+    void AddBttn_Click();
+    void CancelBttn_Click();
+    void CI_Click();
+    void EditBttn_Click();
+    void SaveBttn_Click();
+    void PrintBill_Click();
+    void PrevBttn_Click();
+    void NextBttn_Click();
+    void RetBttn_Click();
+    void DelBttn_Click();
+    void CancelOption_Click();
+
+protected:
+    // Starts the window: lists, timers, header source, a new document, and the document asked
+    // for when LOpen is set. The concrete window calls it at the end of its constructor.
+    void Form_Load();
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The grid of header boxes under the title: a window adds its own there (rows from
+    // headerRows() on).
+    QGridLayout* headerLayout() const { return m_header; }
+    int headerRows() const;
+
+    // --- hooks -----------------------------------------------------------------------------
+    // Blank the window's own header boxes for a new document.
+    virtual void clearHeader() {}
+    // Fill them from the stored header row of the document being shown.
+    virtual void showHeader(const Recordset& header) { Q_UNUSED(header); }
+    // Header columns beyond the common ones (and values that differ from them).
+    virtual void fillHeader(HeaderRow& row) { Q_UNUSED(row); }
+
+    // One check of the save: refused when `passes` answers false.
+    struct SaveCheck {
+        std::function<bool()> passes;
+        QString message;
+        QWidget* focus = nullptr;  // gets the focus on a refusal
+    };
+    // The checks in the order they run; the first refusal ends the save.
+    virtual std::vector<SaveCheck> saveChecks();
+    // The common ones, for windows that insert their own among them.
+    SaveCheck duplicateNumberCheck();
+    SaveCheck numericNumberCheck();
+    std::vector<SaveCheck> locationChecks();
+    SaveCheck employeeCheck();
+
+    // Computes the window's totals boxes and returns the document total (written as
+    // tramount); the words follow from it. Default: the sum of the lines' amounts in TInc.
+    virtual double computeTotals();
+    // The dialog "Find" shows (default: a FindDialog of the settings' member); nullptr for none.
+    virtual std::unique_ptr<QDialog> createFindDialog();
+    // Runs inside the save's transaction after the lines were written.
+    virtual void afterLinesWritten(qint64 tranNo) { Q_UNUSED(tranNo); }
+    // What a save does after writing for AfterSaveAction 2 and up (conversions).
+    virtual void afterSave(int action) { Q_UNUSED(action); }
+
+    // The location every line is written at, and the header's two locations.
+    QVariant locationFrom() const;
+    QVariant locationTo() const;
+
+    DocumentLines* lines() const { return m_lines; }
+
+private:
+    void buildControls();
+    void loadLists();
+    void loadDocument(qint64 tranNo, bool reportMissing);
+    void bindGrid();
+    void unbindGrid();
+    void setButtonsEnabled(bool enabled);
+    void setCancelLook();
+    bool requeryTran();  // false (with the reason shown) when the query failed
+    int tranRows() const;
+    void positionTran();
+    void browse(bool next);
+    bool lookUpItem(const QString& code, ChosenItem& item) const;
+    HeaderRow headerRow() const;
+    QString wordsCaption() const;
+
+    DocumentSettings m_settings;
+    Recordset m_tran;
+    Recordset m_subTran;
+    QSet<qint64> m_loadedFlowIds;
+    qint64 m_shownTranNo = 0;
+    double m_total = 0.0;
+    QGridLayout* m_header = nullptr;
+    DocumentLines* m_lines = nullptr;
+    GridItemLookup* m_lookup = nullptr;
+};

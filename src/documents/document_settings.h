@@ -1,0 +1,83 @@
+#pragma once
+
+#include "documents/find_dialog.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class ReportLayout;
+
+// A location box of a document header: a data combo of the locations.
+struct LocationBox {
+    QString name;     // objectName ("LocationList", "LocationList1")
+    QString label;    // caption beside it
+    QString message;  // the save's refusal when its text names no listed location
+};
+
+// A free-text header box written to one Transactions column ("Vendor Invoice No." in D1):
+// blank on a new document, filled from the column when a document is shown, written back at
+// every save (or only at the first one when keptOnUpdate).
+struct HeaderText {
+    QString name;    // the box's objectName ("D1")
+    QString label;   // caption beside it
+    QString column;  // Transactions column
+    int maxLength = 250;
+    bool keptOnUpdate = false;
+};
+
+// What tells one document window from another. A window is a DocumentForm given these values;
+// what settings cannot say it says by overriding DocumentForm's hooks.
+struct DocumentSettings {
+    // Identity
+    QString windowName;  // the window's objectName and its name in the window registry
+    QString caption;     // window caption
+    QString title;       // the title label Label2
+    int tranType = 0;
+    // The types that share one numbering for the duplicate test (empty: the window's type).
+    QList<int> docNoTypes;
+
+    // Rights: Previous and Next (also the find dialog's and drill-downs'); "New Item".
+    int browseRight = 0;
+    int newItemRight = 22;
+
+    // Header: the location boxes, in order. The first is the document's source location
+    // (LocationFrom and every line's LocationID), the last its destination (LocationTo), and a
+    // single box is both; without boxes the default location SLocation stands for them.
+    std::vector<LocationBox> locations;
+    // Free-text boxes after the locations, before the employee.
+    std::vector<HeaderText> headerTexts;
+    bool printButton = true;
+    // invledger of the header: the main window's stock-movement flag of the kind (none: 0,
+    // the document moves stock).
+    std::function<int()> invledger;
+
+    // Lines
+    QString quantityField = QStringLiteral("StockIn");
+    QString defaultRateField = QStringLiteral("ValuationCost2");  // column of StockLevel3
+    QList<int> shownColumns = {0, 2, 3, 4, 5, 6};
+    int listAboveFromRow = 7;  // first shown row from which the item list opens above the cell
+    QString lineCondition;     // further condition on the lines a saved document shows
+    int lineRows = 500;
+
+    // Find dialog, printed voucher, timers
+    FindMember find;
+    // Creates the voucher layout; it reads the window's header boxes by objectName.
+    std::function<std::unique_ptr<ReportLayout>(QWidget* window)> voucher;
+    QStringList timersOnLoad;   // named timers of AppState enabled when the window loads
+    QStringList timersOnClose;  // and when it closes
+
+    QList<int> duplicateTypes() const { return docNoTypes.isEmpty() ? QList<int>{tranType} : docNoTypes; }
+};
+
+// The one location box of the stock documents ("Inventory Location").
+inline LocationBox inventoryLocationBox()
+{
+    return {QStringLiteral("LocationList"), QStringLiteral("Inventory Location"),
+            QStringLiteral("Select a correct location of inventory.")};
+}

@@ -1,0 +1,111 @@
+#include "documents/grid_item_lookup.h"
+
+#include "data/database.h"
+#include "ui/data_source.h"  // DataGrid keeps a QPointer to it
+#include "ui/data_grid.h"
+#include "ui/lookup_list.h"
+#include "ui/twips.h"
+
+namespace {
+constexpr int BelowCell = 320;   // twips under the top of the cell's row
+constexpr int AboveCell = 3200;  // twips above it
+}  // namespace
+
+GridItemLookup::GridItemLookup(QWidget* window, DataGrid* grid, LookupList* list, QString rateField,
+                               int aboveFromRow, std::function<void(const ChosenItem&)> fill)
+    : QObject(window), m_window(window), m_grid(grid), m_list(list), m_rateField(std::move(rateField)),
+      m_aboveFromRow(aboveFromRow), m_fill(std::move(fill))
+{
+    const QString rate = m_rateField;
+    m_list->setQuery([rate](const QString& text) { return items(rate, text, true); },
+                     QStringLiteral("InvItem"), QStringLiteral("ItemCode"));
+    connect(grid, &DataGrid::BeforeColEdit, this, &GridItemLookup::Grid_BeforeColEdit);
+    connect(grid, &DataGrid::KeyUp, this, &GridItemLookup::Grid_KeyUp);
+    connect(grid, &DataGrid::KeyDown, this, &GridItemLookup::Grid_KeyDown);
+    connect(grid, &DataGrid::RowColChange, this, &GridItemLookup::Grid_RowColChange);
+    connect(grid, &DataGrid::GotFocus, this, [this] { m_list->boxGotFocus(); });
+    connect(grid, &DataGrid::LostFocus, this, [this] { m_list->boxLostFocus(); });
+    connect(list, &LookupList::taken, this, &GridItemLookup::ItemCodeList_Take);
+    connect(list, &LookupList::backToBox, this, [this] { m_grid->setFocus(Qt::OtherFocusReason); });
+}
+
+Recordset GridItemLookup::items(const QString& rateField, const QString& text, bool activeOnly)
+{
+    const QString entry = QStringLiteral("(ItemCode || '  (' || COALESCE(ItemName, '') || ')')");
+    QString sql = QStringLiteral("SELECT ItemCode, ItemName, \"%1\", %2 AS InvItem, Unit, Status "
+                                 "FROM StockLevel3")
+                      .arg(rateField, entry);
+    QVariantList params;
+    if (activeOnly) {
+        sql += QStringLiteral(" WHERE Status = 0");
+        if (!text.isEmpty()) {
+            sql += QStringLiteral(" AND %1 LIKE '%' || ? || '%'").arg(entry);
+            params << text;
+        }
+    }
+    sql += QStringLiteral(" ORDER BY ItemCode");
+    return Database::instance().query(sql, params);
+}
+
+void GridItemLookup::loadAll()
+{
+    try {
+        m_list->setSource(items(m_rateField, {}, false));
+    } catch (const DbError&) {
+        // The list stays empty; typed codes are still accepted from the shared item list.
+    }
+}
+
+void GridItemLookup::Grid_BeforeColEdit(int col, int, bool& cancel)
+{
+    if (col != LineColumn::ItemCode || cancel)
+        return;
+    const int row = m_grid->row();
+    if (row < 0)
+        return;
+    const QPoint grid = m_grid->mapTo(m_window, QPoint(0, 0));
+    const int rowTop = m_grid->rowTop(row);
+    const int top = m_grid->visibleRowIndex(row) < m_aboveFromRow
+                        ? grid.y() + rowTop + twipsToPixels(BelowCell)
+                        : grid.y() + rowTop - twipsToPixels(AboveCell);
+    const int left = grid.x() + m_grid->columnLeft(LineColumn::ItemCode);
+    if (m_list->source().isOpen() && m_list->source().recordCount() > 0)
+        m_list->source().moveFirst();
+    m_list->showAt(QPoint(left, top));
+}
+
+void GridItemLookup::Grid_KeyUp(int, Qt::KeyboardModifiers)
+{
+    // A key that moved the focus into the list is released there, not in the cell.
+    if (m_grid->col() != LineColumn::ItemCode || m_list->hasFocus())
+        return;
+    m_list->requery(m_grid->text(LineColumn::ItemCode));
+}
+
+void GridItemLookup::Grid_KeyDown(int& keyCode, Qt::KeyboardModifiers)
+{
+    if ((keyCode != Qt::Key_Down && keyCode != Qt::Key_Up) || !m_list->shown())
+        return;
+    // The half-typed code is not a code: leaving the cell for the list drops it quietly.
+    if (m_grid->isEditing())
+        m_grid->cancelEdit();
+    m_list->enterList();
+    keyCode = 0;
+}
+
+void GridItemLookup::Grid_RowColChange(int, int lastCol)
+{
+    if (lastCol == LineColumn::ItemCode)
+        m_list->hideList();
+}
+
+void GridItemLookup::ItemCodeList_Take()
+{
+    ChosenItem item;
+    item.code = m_list->sourceValue(QStringLiteral("ItemCode"));
+    item.name = m_list->sourceValue(QStringLiteral("ItemName"));
+    item.unit = m_list->sourceValue(QStringLiteral("Unit"));
+    item.rate = m_list->sourceValue(m_rateField);
+    if (m_fill)
+        m_fill(item);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/recordset.h"
+#include "documents/document_lines.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class DataGrid;
+class LookupList;
+
+// The item list of a line grid's code column: opens at the code cell when it starts editing
+// (below the cell on the first rows, above it further down), filters the active items as the
+// user types, takes the focus on Down or Up, fills the line when an entry is taken, and hides
+// when the user leaves the code column or neither grid nor list has the focus.
+class GridItemLookup : public QObject {
+    Q_OBJECT
+public:
+    GridItemLookup(QWidget* window, DataGrid* grid, LookupList* list, QString rateField,
+                   int aboveFromRow, std::function<void(const ChosenItem&)> fill);
+
+    // The source rows: every item (active or not) for an empty text when `activeOnly` is off;
+    // otherwise the active items whose entry text contains `text` (letter case aside).
+    static Recordset items(const QString& rateField, const QString& text, bool activeOnly);
+
+    // Fills the list with every item, as when the window opens.
+    void loadAll();
+
+private:
+    void Grid_BeforeColEdit(int col, int key, bool& cancel);
+    void Grid_KeyUp(int keyCode, Qt::KeyboardModifiers shift);
+    void Grid_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    void Grid_RowColChange(int lastRow, int lastCol);
+    void ItemCodeList_Take();
+
+    QWidget* m_window;
+    DataGrid* m_grid;
+    LookupList* m_list;
+    QString m_rateField;
+    int m_aboveFromRow;
+    std::function<void(const ChosenItem&)> m_fill;
+};

@@ -1,0 +1,27 @@
+#include "documents/open_document.h"
+
+#include "ui/app_state.h"
+#include "ui/rights.h"
+
+#include <QMdiArea>  // before the registry, whose header keeps a QPointer to one
+#include "ui/window_registry.h"
+
+#include <QMetaObject>
+#include <QWidget>
+
+QWidget* OpenDocumentWindow(const QString& windowName, qint64 tranNo, int browseRight)
+{
+    WindowRegistry& registry = WindowRegistry::instance();
+    if (!registry.isRegistered(windowName))
+        return nullptr;
+    if (browseRight > 0 && !CheckUserRight(browseRight))
+        return nullptr;
+    AppState& state = AppState::instance();
+    state.LedgerRef = tranNo;
+    state.LOpen = true;
+    QWidget* window = registry.activate(windowName);
+    if (window)
+        QMetaObject::invokeMethod(window, "LoadDocument", Qt::DirectConnection);
+    state.LOpen = false;
+    return window;
+}

@@ -1,0 +1,39 @@
+#include "stock/ledger_windows.h"
+
+#include "stock/inv_below_reorder.h"
+#include "stock/inventory_balances.h"
+#include "stock/inventory_ledgers.h"
+#include "stock/product_serial.h"
+#include "ui/window_registry.h"
+
+#include <QMdiArea>
+
+#include <QDateEdit>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+void registerLedgerWindows(WindowRegistry& registry)
+{
+    registry.registerWindow(QStringLiteral("InventoryLedgers"), [] { return new InventoryLedgers; });
+    registry.registerWindow(QStringLiteral("InventoryBalances"), [] { return new InventoryBalances; });
+    registry.registerWindow(QStringLiteral("InvBelowReorder"), [] { return new InvBelowReorder; });
+    registry.registerWindow(QStringLiteral("ProductSerial"), [] { return new ProductSerial; });
+}
+
+QDateEdit* datePicker(QWidget* parent, const QString& name)
+{
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    return picker;
+}
+
+void placeAtTopLeft(QWidget* window)
+{
+    // The work area wraps the window in a sub-window once it is shown.
+    QTimer::singleShot(0, window, [window] {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+            frame->move(0, 0);
+    });
+}

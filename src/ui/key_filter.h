@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QKeyEvent;
+class QLineEdit;
+
+// The character code of a key as the old KeyPress saw it: 8 Backspace, 9 Tab, 13 Enter,
+// 27 Esc, 1-26 Ctrl+A..Ctrl+Z, otherwise the typed character's code; 0 for a key that types
+// nothing (arrows, Delete, function keys, a modifier alone).
+int keyAscii(const QKeyEvent& event);
+
+// A KeyPress filter of a text box: decides from the key's character code and the box's whole
+// text (selected or not) whether the key reaches the box. Keys that type nothing and Tab,
+// Enter and Esc always pass; every other character is passed or dropped by accepts(), the
+// control characters of Ctrl+C, Ctrl+V and Ctrl+X included, as the old boxes did.
+class KeyFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit KeyFilter(QObject* parent = nullptr) : QObject(parent) {}
+
+    virtual bool accepts(int keyAscii, const QString& text) const = 0;
+    // The whole decision for one key press, with the pass-through keys above.
+    bool passes(const QKeyEvent& event, const QString& text) const;
+    // Filters the box's key presses from now on; a filter without a parent becomes the box's.
+    void installOn(QLineEdit* box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Document-number and margin boxes: digits and Backspace. With a length given, a box whose
+// text already holds that many characters or more accepts only Backspace (a document number
+// box: 9; the box's own maximum length stops typing at 8).
+class DigitsFilter : public KeyFilter {
+    Q_OBJECT
+public:
+    explicit DigitsFilter(int backspaceOnlyFromLength = 0, QObject* parent = nullptr)
+        : KeyFilter(parent), m_limit(backspaceOnlyFromLength)
+    {
+    }
+    bool accepts(int keyAscii, const QString& text) const override;
+
+private:
+    int m_limit;
+};
+
+// Amount boxes: while the number the text begins with is below 9,999,999, digits, Backspace
+// and a decimal point when the text holds none yet; with allowMinus also the minus sign,
+// anywhere and any number of times (the numeric check on leaving the box catches "5-5").
+// From 9,999,999 upwards only Backspace.
+class AmountFilter : public KeyFilter {
+    Q_OBJECT
+public:
+    static constexpr double Limit = 9999999.0;
+
+    explicit AmountFilter(bool allowMinus = false, QObject* parent = nullptr)
+        : KeyFilter(parent), m_allowMinus(allowMinus)
+    {
+    }
+    bool accepts(int keyAscii, const QString& text) const override;
+
+private:
+    bool m_allowMinus;
+};

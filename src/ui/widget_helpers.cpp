@@ -1,0 +1,76 @@
+#include "ui/widget_helpers.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class SelectOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+                // After the mouse press that gave the focus, or it would clear the selection.
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void selectAllOnFocus(QLineEdit* box)
+{
+    box->installEventFilter(new SelectOnFocus(box));
+}
+
+QLabel* makeHeading(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* heading = new QLabel(text, parent);
+    heading->setObjectName(name);
+    QFont font = heading->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 3);
+    heading->setFont(font);
+    heading->setAlignment(Qt::AlignCenter);
+    return heading;
+}
+
+QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    selectAllOnFocus(box);
+    return box;
+}
+
+GridColumn gridColumn(const QString& field, const QString& caption, int widthTwips,
+                      Qt::Alignment alignment, const QString& format, bool locked)
+{
+    GridColumn column;
+    column.field = field;
+    column.caption = caption;
+    column.width = widthTwips;
+    column.alignment = alignment;
+    column.format = format;
+    column.locked = locked;
+    return column;
+}

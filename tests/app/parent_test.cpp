@@ -1,0 +1,240 @@
+#include "app/login_form.h"
+#include "app/navigation.h"
+#include "app/parent.h"
+#include "app_fixture.h"
+#include "data/settings.h"
+#include "ui/app_state.h"
+#include "ui/one_shot_timer.h"
+#include "ui/window_registry.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace {
+
+const QString BackupQuestion = QStringLiteral("Do you want to save back-up of your data?");
+
+// A child window that tells whether it is still open.
+void registerChild(const QString& name)
+{
+    WindowRegistry::instance().registerWindow(name, [] { return new QWidget; });
+}
+
+} // namespace
+
+class ParentTest : public AppTest {
+protected:
+    ~ParentTest() override { InstallSettings().setBackupProgram(QString()); }
+
+    Parent* logInAndOpenChild()
+    {
+        Parent* main = logIn(1);
+        registerChild(QStringLiteral("AddInventory"));
+        main->AdjMod_Click(60);
+        messages.clear();
+        return main;
+    }
+    bool childOpen() { return WindowRegistry::instance().isOpen(QStringLiteral("AddInventory")); }
+};
+
+TEST_F(ParentTest, ResolutionWarningBelowAThousandPixels)
+{
+    struct Case {
+        int width;
+        bool warned;
+    };
+    for (const Case c : {Case{800, true}, Case{1024, false}, Case{1000, false}, Case{999, true}}) {
+        SCOPED_TRACE(c.width);
+        Parent::setScreenWidthOverride(c.width);
+        messages.clear();
+        Parent* main = logIn(1);
+        ASSERT_NE(main, nullptr);
+        const QStringList titles = messages.titles();
+        EXPECT_EQ(titles.count(QStringLiteral("Screen Display Resolution")), c.warned ? 1 : 0);
+        if (c.warned) {
+            EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral(
+                "It has been detected that your screen resolution has been set lesser")));
+        }
+        main->ExitOpt = true;
+        delete main;
+    }
+}
+
+TEST_F(ParentTest, CancelInTheBackUpQuestionKeepsEverythingOpen)
+{
+    Parent* main = logInAndOpenChild();
+    ASSERT_TRUE(childOpen());
+    messages.answer(Messages::Cancel);
+    EXPECT_FALSE(main->close());
+    flushDeletes();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().kind, Messages::YesNoCancel);
+    EXPECT_EQ(messages.last().text, BackupQuestion);
+    EXPECT_EQ(messages.last().title, QStringLiteral("Back-Up Confirmation"));
+    EXPECT_EQ(Parent::instance(), main);
+    EXPECT_TRUE(childOpen());
+}
+
+TEST_F(ParentTest, NoInTheBackUpQuestionClosesEverything)
+{
+    QPointer<Parent> main = logInAndOpenChild();
+    messages.answer(Messages::No);
+    EXPECT_TRUE(main->close());
+    flushDeletes();
+    EXPECT_TRUE(main.isNull());
+    EXPECT_FALSE(childOpen());
+}
+
+TEST_F(ParentTest, YesStartsTheBackUpProgramWhenOneIsSet)
+{
+    struct Case {
+        const char* name;
+        QString program;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"no program set", QString(), true},
+        {"program starts", QStringLiteral("/bin/true"), true},
+        {"program missing", QStringLiteral("/nonexistent/backup-tool"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallSettings().setBackupProgram(c.program);
+        QPointer<Parent> main = logInAndOpenChild();
+        messages.answer(Messages::Yes);
+        EXPECT_EQ(main->close(), c.closes);
+        flushDeletes();
+        EXPECT_EQ(main.isNull(), c.closes);
+        EXPECT_EQ(childOpen(), !c.closes);
+        if (!c.closes) {
+            EXPECT_EQ(messages.last().title, QStringLiteral("Cannot Start Back-Up"));
+            EXPECT_TRUE(messages.last().text.contains(c.program));
+            main->ExitOpt = true;
+            delete main;
+        }
+    }
+}
+
+TEST_F(ParentTest, BackUpUtilityClosesWithoutTheQuestion)
+{
+    InstallSettings().setBackupProgram(QStringLiteral("/bin/true"));
+    QPointer<Parent> main = logInAndOpenChild();
+    entry(QStringLiteral("Gen_120"))->trigger();
+    flushDeletes();
+    EXPECT_TRUE(main.isNull());
+    EXPECT_FALSE(childOpen());
+    EXPECT_FALSE(messages.shown(BackupQuestion));
+}
+
+TEST_F(ParentTest, BackUpUtilityThatCannotStartSaysSoAndStaysOpen)
+{
+    for (const QString& program : {QStringLiteral("/nonexistent/backup-tool"), QString()}) {
+        SCOPED_TRACE(program.toStdString());
+        InstallSettings().setBackupProgram(program);
+        Parent* main = logInAndOpenChild();
+        entry(QStringLiteral("Gen_120"))->trigger();
+        flushDeletes();
+        ASSERT_EQ(Parent::instance(), main);
+        EXPECT_TRUE(childOpen());
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().title, QStringLiteral("Cannot Start Back-Up"));
+        EXPECT_FALSE(main->ExitOpt);
+        // The next close asks again.
+        messages.answer(Messages::Cancel);
+        EXPECT_FALSE(main->close());
+        EXPECT_TRUE(messages.shown(BackupQuestion));
+        main->ExitOpt = true;
+        delete main;
+    }
+}
+
+TEST_F(ParentTest, OperatorRefusedRightTwoNeverSeesTheWelcomePanel)
+{
+    addUser(2, QStringLiteral("Clerk"));
+    addUser(3, QStringLiteral("Storeman"));
+    setRefused(2, 2);
+    struct Case {
+        int user;
+        bool sees;
+    };
+    for (const Case c : {Case{1, true}, Case{3, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.user);
+        Parent* main = logIn(c.user);
+        ASSERT_NE(main, nullptr);
+        main->show();
+        EXPECT_EQ(main->NOLMWelcome, c.sees);
+        auto* panel = main->findChild<Navigation*>(QStringLiteral("Navigation"));
+        ASSERT_NE(panel, nullptr); // loaded either way: its count and search box exist
+        EXPECT_EQ(panel->isVisible(), c.sees);
+        EXPECT_EQ(panel->BelowLbl->text(), QStringLiteral("0 Items"));
+
+        messages.clear();
+        entry(QStringLiteral("Gen_10"))->trigger();
+        EXPECT_EQ(panel->isVisible(), c.sees);
+        EXPECT_EQ(messages.shown(QStringLiteral("You do not have access to welcome screen.")),
+                  !c.sees);
+        EXPECT_EQ(main->findChildren<Navigation*>().size(), 1);
+        main->ExitOpt = true;
+        delete main;
+    }
+}
+
+TEST_F(ParentTest, WelcomeScreenBringsAClosedPanelBack)
+{
+    Parent* main = logIn(1);
+    main->show();
+    ASSERT_TRUE(WindowRegistry::instance().close(QStringLiteral("Navigation")));
+    flushDeletes();
+    EXPECT_EQ(main->findChild<Navigation*>(), nullptr);
+    entry(QStringLiteral("Gen_10"))->trigger();
+    auto* panel = main->findChild<Navigation*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Welcome Administrator"));
+}
+
+TEST_F(ParentTest, TimersStartAsTheMainWindowSays)
+{
+    {
+        LoginForm login; // the login loads no item list: that is the main window's timer
+        EXPECT_FALSE(AppState::instance().InvListRst.isOpen());
+    }
+    Parent* main = logIn(1);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->InvTimer->enabled());
+    EXPECT_EQ(main->InvTimer->interval(), 1000);
+    EXPECT_FALSE(main->CostTimer->enabled());
+    EXPECT_EQ(main->CostTimer->interval(), 100);
+
+    // Windows below the main window enable the timers by name.
+    AppState::instance().enableTimer(QStringLiteral("CostTimer"));
+    EXPECT_TRUE(main->CostTimer->enabled());
+    auto* panel = main->findChild<Navigation*>();
+    ASSERT_NE(panel, nullptr);
+    AppState::instance().enableTimer(QStringLiteral("TodayTimer"));
+    EXPECT_TRUE(panel->TodayTimer->enabled());
+
+    // A refresh asked for after the panel was closed loads it again.
+    ASSERT_TRUE(WindowRegistry::instance().close(QStringLiteral("Navigation")));
+    flushDeletes();
+    AppState::instance().enableTimer(QStringLiteral("TodayTimer"));
+    panel = main->findChild<Navigation*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->TodayTimer->enabled());
+}
+
+TEST_F(ParentTest, ItemListTimerLoadsTheItemList)
+{
+    Parent* main = logIn(1);
+    main->InvListRst.close();
+    db.addItem(QStringLiteral("TST010001"));
+    main->InvTimer_Timer();
+    ASSERT_TRUE(main->InvListRst.isOpen());
+    EXPECT_TRUE(main->InvListRst.contains(QStringLiteral("tst010001")));
+    main->ExitOpt = true;
+    delete main;
+    EXPECT_FALSE(AppState::instance().InvListRst.isOpen());
+}
