@@ -4,6 +4,11 @@
 #include "data/schema.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
 #include <QVariantList>
 
 #include <random>
@@ -180,4 +185,22 @@ void generateFirm(const QString& path, const FirmSize& size)
     }
     transaction.commit();
     db.execute("PRAGMA cache_size = -2000");
+}
+
+QString cachedFirm()
+{
+    const QString folder = QStringLiteral(TARVIX_BENCH_CACHE);
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/firm-schema%1-v2.db").arg(TarvixSchemaVersion);
+    if (!QFile::exists(path)) {
+        const QString part = path + QStringLiteral(".part");
+        QFile::remove(part);
+        QElapsedTimer timer;
+        timer.start();
+        generateFirm(part);
+        Database::instance().close();
+        QFile::rename(part, path);
+        std::printf("generated %s in %.1f s\n", qPrintable(path), timer.elapsed() / 1000.0);
+    }
+    return path;
 }

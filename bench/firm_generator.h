@@ -18,3 +18,7 @@ QDate firmToday();
 
 // Writes the firm into a new database file at `path` (one transaction).
 void generateFirm(const QString& path, const FirmSize& size = {});
+
+// The firm generated once into the benchmarks' cache folder (TARVIX_BENCH_CACHE) and kept
+// there between runs; copy it before writing to it.
+QString cachedFirm();

@@ -234,25 +234,6 @@ BENCHMARK(BM_Write500LineDocument_PreparedInsert)->Unit(benchmark::kMillisecond)
 
 // --- set-up ----------------------------------------------------------------------------------
 
-// Generating the firm takes a while; it is kept under the build folder and copied for each run.
-QString cachedFirm()
-{
-    const QString folder = QStringLiteral(TARVIX_BENCH_CACHE);
-    QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/firm-schema%1-v2.db").arg(TarvixSchemaVersion);
-    if (!QFile::exists(path)) {
-        const QString part = path + ".part";
-        QFile::remove(part);
-        QElapsedTimer timer;
-        timer.start();
-        generateFirm(part);
-        db().close();
-        QFile::rename(part, path);
-        std::printf("generated %s in %.1f s\n", qPrintable(path), timer.elapsed() / 1000.0);
-    }
-    return path;
-}
-
 void checkResultsAgree()
 {
     Recordset ours = ItemBalance(StockScope{}, PerLocation::Yes);

@@ -433,6 +433,7 @@ void Recordset::addNew()
 {
     requireWritable();
     commitPendingEdit();
+    sync();
     Data::Row row;
     row.values.resize(fieldCount());
     row.original = row.values;
@@ -442,16 +443,13 @@ void Recordset::addNew()
     m_data->rows.push_back(std::move(row));
     const int index = int(m_data->rows.size()) - 1;
     m_data->editingRow = index;
-    ++m_data->generation;
+    // Other cursors see the row at their next move; this one appends it without rebuilding its
+    // view, so adding many rows stays linear. A new row stands at the end whatever the sort or
+    // filter, until the view is built again.
+    m_generation = ++m_data->generation;
     if (m_scoped)
         m_scope.push_back(index);
-    rebuildView();
-    // A new row stands at the end whatever the sort, until the view is sorted again.
-    const auto it = std::find(m_view.begin(), m_view.end(), index);
-    if (it == m_view.end())
-        m_view.push_back(index);
-    else
-        std::rotate(it, it + 1, m_view.end());
+    m_view.push_back(index);
     m_pos = int(m_view.size()) - 1;
 }
 
