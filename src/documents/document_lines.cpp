@@ -1,8 +1,11 @@
 #include "documents/document_lines.h"
 
+#include "ui/widget_helpers.h"
+
 #include "data/number.h"
 #include "data/recordset.h"
 #include "ui/data_source.h"  // DataGrid keeps a QPointer to it
+#include "ui/app_state.h"
 #include "ui/data_grid.h"
 #include "ui/formats.h"
 #include "ui/message_service.h"
@@ -40,7 +43,7 @@ QString itemMessage(int col)
 GridColumn column(const char* field, const QString& caption, Qt::Alignment align, int width,
                   const QString& format = {})
 {
-    return gridColumn(QString::fromLatin1(field), caption, align, width, format);
+    return gridColumn(QString::fromLatin1(field), caption, width, align, format);
 }
 
 QString blanks(int n, const char* text)
@@ -61,18 +64,6 @@ bool isNumericColumn(int col)
 }
 
 }  // namespace
-
-GridColumn gridColumn(const QString& field, const QString& caption, Qt::Alignment alignment, int width,
-                      const QString& format)
-{
-    GridColumn c;
-    c.field = field;
-    c.caption = caption;
-    c.alignment = alignment;
-    c.width = width;
-    c.format = format;
-    return c;
-}
 
 std::vector<GridColumn> standardLineColumns(const QString& quantityField, const QList<int>& shown)
 {
@@ -104,6 +95,26 @@ std::vector<GridColumn> standardLineColumns(const QString& quantityField, const 
     for (int i = 0; i < int(columns.size()); ++i)
         columns[size_t(i)].visible = shown.contains(i);
     return columns;
+}
+
+bool listedItem(const QString& code, const QString& rateField, ChosenItem& item)
+{
+    const ItemList& list = AppState::instance().InvListRst;
+    if (!list.isOpen())
+        return false;
+    const int pos = list.find(code);
+    if (pos < 0)
+        return false;
+    const Recordset& items = list.items();
+    auto field = [&items, pos](const QString& name) {
+        const int f = items.fieldIndex(name);
+        return f >= 0 ? items.valueAt(pos, f) : QVariant();
+    };
+    item.code = field(QStringLiteral("ItemCode"));
+    item.name = field(QStringLiteral("ItemName"));
+    item.unit = field(QStringLiteral("Unit"));
+    item.rate = field(rateField);
+    return true;
 }
 
 DocumentLines::DocumentLines(DataGrid* grid, ItemLookup lookup, std::function<void()> updateTotals,

@@ -37,10 +37,6 @@ enum {
 };
 }
 
-// A grid column of a document window or dialog: bound field, heading, alignment, width in
-// twips and display format.
-GridColumn gridColumn(const QString& field, const QString& caption, Qt::Alignment alignment, int width,
-                      const QString& format = {});
 
 // The eighteen columns of a line grid; `quantityField` is bound to "Quantity", `shown` are the
 // columns the user sees.
@@ -53,6 +49,10 @@ struct ChosenItem {
     QVariant unit;
     QVariant rate;  // the window's default rate field
 };
+
+// The item of the shared item list (InvListRst) whose code equals `code`, letter case aside,
+// with `rateField` as its rate; false when the list holds no such item.
+bool listedItem(const QString& code, const QString& rateField, ChosenItem& item);
 
 // The editing rules, value checks, item fill and line recalculation of a document's line grid.
 // It drives the grid's hooks; the window gives it the way to look an item code up and its

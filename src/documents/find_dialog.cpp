@@ -1,5 +1,7 @@
 #include "documents/find_dialog.h"
 
+#include "ui/widget_helpers.h"
+
 #include "data/database.h"
 #include "documents/document_lines.h"
 #include "ui/app_state.h"
@@ -25,7 +27,7 @@ GridColumn listColumn(FindColumn column)
 {
     auto make = [](const char* field, const char* caption, int width, Qt::Alignment align,
                    const QString& format = {}) {
-        GridColumn c = gridColumn(QString::fromLatin1(field), QString::fromLatin1(caption), align, width, format);
+        GridColumn c = gridColumn(QString::fromLatin1(field), QString::fromLatin1(caption), width, align, format);
         c.locked = true;
         return c;
     };

@@ -65,12 +65,7 @@ QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent)
 GridColumn gridColumn(const QString& field, const QString& caption, int widthTwips,
                       Qt::Alignment alignment, const QString& format, bool locked)
 {
-    GridColumn column;
-    column.field = field;
-    column.caption = caption;
-    column.width = widthTwips;
-    column.alignment = alignment;
-    column.format = format;
+    GridColumn column = GridColumn::make(field, caption, widthTwips, alignment, format);
     column.locked = locked;
     return column;
 }
