@@ -2,16 +2,14 @@
 // (10,000 items, 1,000,000 lines over three years), each beside the plain join of StockFlow to
 // Transactions that gives the same rows.
 
-#include "firm_generator.h"
-#include "ledger_bench_support.h"
-
 #include "data/database.h"
 #include "data/recordset.h"
+#include "firm_generator.h"
+#include "ledger_bench_support.h"
 #include "stock/balance_query.h"
 #include "stock/reorder_list.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 
 namespace {
@@ -24,24 +22,32 @@ Database& db()
 // The balances as the two joined aggregations over the headers give them: opening figures
 // before the from-date, closing figures up to the to-date.
 const QString PlainBalances = QStringLiteral(
-    "SELECT o.ItemCode, o.ItemName, round2(o.OpIn - o.OpOut) AS OpBal, round2(c.ClIn - o.OpIn) AS QtyIn, "
-    "round2(c.ClOut - o.OpOut) AS QtyOut, round2(c.ClIn - c.ClOut) AS ClBal, o.Unit, o.ValuationCost2, "
+    "SELECT o.ItemCode, o.ItemName, round2(o.OpIn - o.OpOut) AS OpBal, round2(c.ClIn - o.OpIn) AS "
+    "QtyIn, "
+    "round2(c.ClOut - o.OpOut) AS QtyOut, round2(c.ClIn - c.ClOut) AS ClBal, o.Unit, "
+    "o.ValuationCost2, "
     "round2(round2(c.ClIn - c.ClOut) * COALESCE(o.ValuationCost2, 0)) AS ItemValues FROM "
-    "(SELECT i.ItemCode AS ItemCode, i.ItemName AS ItemName, i.Unit AS Unit, i.ValuationCost2 AS ValuationCost2, "
+    "(SELECT i.ItemCode AS ItemCode, i.ItemName AS ItemName, i.Unit AS Unit, i.ValuationCost2 AS "
+    "ValuationCost2, "
     " TOTAL(l.StockIn) AS OpIn, TOTAL(l.StockOut) AS OpOut FROM StockLevel3 i LEFT JOIN "
-    " (SELECT f.ItemCode, f.StockIn, f.StockOut FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo "
+    " (SELECT f.ItemCode, f.StockIn, f.StockOut FROM Transactions t JOIN StockFlow f ON f.TranNo = "
+    "t.TranNo "
     "  WHERE t.Cancel = 0 AND t.invledger = 0 AND t.TranDate < ?) l ON l.ItemCode = i.ItemCode "
     " WHERE i.CatID <> 'Service' GROUP BY i.ItemCode) o JOIN "
-    "(SELECT i.ItemCode AS ItemCode, TOTAL(l.StockIn) AS ClIn, TOTAL(l.StockOut) AS ClOut FROM StockLevel3 i "
+    "(SELECT i.ItemCode AS ItemCode, TOTAL(l.StockIn) AS ClIn, TOTAL(l.StockOut) AS ClOut FROM "
+    "StockLevel3 i "
     " LEFT JOIN (SELECT f.ItemCode, f.StockIn, f.StockOut FROM Transactions t JOIN StockFlow f "
     "  ON f.TranNo = t.TranNo WHERE t.Cancel = 0 AND t.invledger = 0 AND t.TranDate <= ?) l "
-    " ON l.ItemCode = i.ItemCode WHERE i.CatID <> 'Service' GROUP BY i.ItemCode) c ON c.ItemCode = o.ItemCode "
+    " ON l.ItemCode = i.ItemCode WHERE i.CatID <> 'Service' GROUP BY i.ItemCode) c ON c.ItemCode = "
+    "o.ItemCode "
     "WHERE round2(c.ClIn - c.ClOut) <> 0 ORDER BY o.ItemCode");
 
 const QString PlainReorder = QStringLiteral(
-    "SELECT i.ItemCode, round2(SUM(f.Bal)) AS TBal, i.ReorderLevel, i.Unit, i.ItemName FROM StockLevel3 i "
+    "SELECT i.ItemCode, round2(SUM(f.Bal)) AS TBal, i.ReorderLevel, i.Unit, i.ItemName FROM "
+    "StockLevel3 i "
     "LEFT JOIN (SELECT f.ItemCode, COALESCE(f.StockIn, 0) - COALESCE(f.StockOut, 0) AS Bal "
-    "FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo WHERE t.Cancel = 0 AND t.invledger = 0) f "
+    "FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo WHERE t.Cancel = 0 AND "
+    "t.invledger = 0) f "
     "ON f.ItemCode = i.ItemCode WHERE i.CatID <> 'Service' AND i.Status = 0 "
     "GROUP BY i.ItemCode, i.ReorderLevel, i.Unit, i.ItemName "
     "HAVING TBal <= round2(i.ReorderLevel) ORDER BY i.ItemCode");
@@ -131,10 +137,12 @@ void checkAndPrintPlans()
     const Recordset plain = db().query(PlainBalances, plainParams());
     const Recordset reorder = ReorderList();
     const Recordset plainReorder = db().query(PlainReorder);
-    std::printf("balances: %d items, ours and the plain join %s; re-order list: %d items (count %d), ours and "
+    std::printf("balances: %d items, ours and the plain join %s; re-order list: %d items (count "
+                "%d), ours and "
                 "the plain join %s\n",
-                ours.recordCount(), same(ours, plain, 9) ? "agree" : "DISAGREE", reorder.recordCount(),
-                ReorderCount(), same(reorder, plainReorder, 5) ? "agree" : "DISAGREE");
+                ours.recordCount(), same(ours, plain, 9) ? "agree" : "DISAGREE",
+                reorder.recordCount(), ReorderCount(),
+                same(reorder, plainReorder, 5) ? "agree" : "DISAGREE");
     const SqlFragment balances = balanceRowsQuery(allItems());
     printPlan("all-item balances with a period, ours", balances.sql, balances.params);
     printPlan("all-item balances with a period, plain join", PlainBalances, plainParams());
@@ -143,7 +151,7 @@ void checkAndPrintPlans()
     printPlan("re-order list, plain join", PlainReorder);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

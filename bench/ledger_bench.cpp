@@ -2,15 +2,13 @@
 // 1,000,000 lines over three years). Each figure stands beside the plain join of StockFlow to
 // Transactions, or the one window-function UPDATE, that gives the same result.
 
-#include "firm_generator.h"
-#include "ledger_bench_support.h"
-
 #include "data/database.h"
 #include "data/recordset.h"
+#include "firm_generator.h"
+#include "ledger_bench_support.h"
 #include "stock/ledger_query.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 
 namespace {
@@ -23,11 +21,15 @@ Database& db()
 // The ledger's rows as the plain join gives them: the headers decide which lines count.
 const QString PlainLedger = QStringLiteral(
     "SELECT t.TranNo, t.TranType, t.D1, t.TranDate, tt.Name || ' No. ' || t.DocNo AS TranRefLong, "
-    "tt.short || ' ' || t.DocNo AS TranRefShort, t.text1 AS Text1, f.StockIn, f.StockOut, f.Unit, f.Rate, "
-    "f.GrossAmt, f.DiscRate, f.DiscAmt, f.ItemValue, round2(? + round2(SUM(COALESCE(f.StockIn, 0) - "
-    "COALESCE(f.StockOut, 0)) OVER (ORDER BY t.TranDate, f.FlowId ROWS UNBOUNDED PRECEDING))) AS Balance, "
+    "tt.short || ' ' || t.DocNo AS TranRefShort, t.text1 AS Text1, f.StockIn, f.StockOut, f.Unit, "
+    "f.Rate, "
+    "f.GrossAmt, f.DiscRate, f.DiscAmt, f.ItemValue, round2(? + round2(SUM(COALESCE(f.StockIn, 0) "
+    "- "
+    "COALESCE(f.StockOut, 0)) OVER (ORDER BY t.TranDate, f.FlowId ROWS UNBOUNDED PRECEDING))) AS "
+    "Balance, "
     "sl.LocationName FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo "
-    "JOIN TranType tt ON tt.TranType = t.TranType JOIN StockLocation sl ON sl.LocationID = f.LocationID "
+    "JOIN TranType tt ON tt.TranType = t.TranType JOIN StockLocation sl ON sl.LocationID = "
+    "f.LocationID "
     "WHERE t.Cancel = 0 AND t.invledger = 0 AND f.ItemCode = ? AND f.LocationID > 0 "
     "ORDER BY t.TranDate, f.FlowId");
 
@@ -36,9 +38,11 @@ const QString PlainBroughtForward = QStringLiteral(
     "ON f.TranNo = t.TranNo WHERE t.TranDate < ? AND t.Cancel = 0 AND t.invledger = 0 "
     "AND f.LocationID = ? AND f.ItemCode = ? GROUP BY f.ItemCode");
 const QString PlainPeriodLedger = QStringLiteral(
-    "SELECT t.TranNo, t.TranType, t.D1, t.TranDate, tt.short || ' ' || t.DocNo AS TranRefShort, t.text1, "
+    "SELECT t.TranNo, t.TranType, t.D1, t.TranDate, tt.short || ' ' || t.DocNo AS TranRefShort, "
+    "t.text1, "
     "f.StockIn, f.StockOut, f.Unit, f.Rate, f.GrossAmt, f.DiscRate, f.DiscAmt, f.ItemValue, "
-    "round2(? + SUM(COALESCE(f.StockIn, 0) - COALESCE(f.StockOut, 0)) OVER (ORDER BY t.TranDate, f.FlowId "
+    "round2(? + SUM(COALESCE(f.StockIn, 0) - COALESCE(f.StockOut, 0)) OVER (ORDER BY t.TranDate, "
+    "f.FlowId "
     "ROWS UNBOUNDED PRECEDING)) AS Balance, sl.LocationName FROM Transactions t JOIN StockFlow f "
     "ON f.TranNo = t.TranNo JOIN TranType tt ON tt.TranType = t.TranType "
     "JOIN StockLocation sl ON sl.LocationID = f.LocationID WHERE t.Cancel = 0 AND t.invledger = 0 "
@@ -56,7 +60,8 @@ const QString WindowUpdate = QStringLiteral(
 const QString PlainWindowUpdate = QStringLiteral(
     "UPDATE StockFlow SET Balance = r.RunningBalance FROM (SELECT f.FlowId AS FlowId, "
     "round2(SUM(COALESCE(f.StockIn, 0) - COALESCE(f.StockOut, 0)) OVER (PARTITION BY f.ItemCode "
-    "ORDER BY t.TranDate, f.FlowId ROWS UNBOUNDED PRECEDING)) AS RunningBalance FROM Transactions t "
+    "ORDER BY t.TranDate, f.FlowId ROWS UNBOUNDED PRECEDING)) AS RunningBalance FROM Transactions "
+    "t "
     "JOIN StockFlow f ON f.TranNo = t.TranNo WHERE t.Cancel = 0 AND t.invledger = 0) r "
     "WHERE StockFlow.FlowId = r.FlowId");
 
@@ -139,9 +144,10 @@ void BM_ItemLedger_PeriodAndLocation_PlainJoin(benchmark::State& state)
     for (auto _ : state) {
         const QString code = nextItem(n);
         const QVariant opening = db().scalar(PlainBroughtForward, {dbDate(periodFrom()), 2, code});
-        benchmark::DoNotOptimize(db().query(PlainPeriodLedger, {opening.toDouble(), dbDate(periodFrom()),
-                                                                dbDate(periodTo()), 2, code})
-                                     .recordCount());
+        benchmark::DoNotOptimize(
+            db().query(PlainPeriodLedger,
+                       {opening.toDouble(), dbDate(periodFrom()), dbDate(periodTo()), 2, code})
+                .recordCount());
     }
 }
 BENCHMARK(BM_ItemLedger_PeriodAndLocation_PlainJoin)->Unit(benchmark::kMillisecond);
@@ -187,7 +193,9 @@ void BM_RecomputeRunningBalances_PlainJoinWindowUpdate(benchmark::State& state)
         transaction.commit();
     }
 }
-BENCHMARK(BM_RecomputeRunningBalances_PlainJoinWindowUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecomputeRunningBalances_PlainJoinWindowUpdate)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Opening the window again with nothing changed since: nothing is written.
 void BM_RecomputeRunningBalances_NoneChanged(benchmark::State& state)
@@ -206,7 +214,8 @@ bool sameRows(const Recordset& a, const Recordset& b)
         return false;
     const int balance = a.fieldIndex(QStringLiteral("Balance"));
     for (int row = 0; row < a.recordCount(); ++row)
-        if (a.valueAt(row, 0) != b.valueAt(row, 0) || a.valueAt(row, balance) != b.valueAt(row, balance))
+        if (a.valueAt(row, 0) != b.valueAt(row, 0) ||
+            a.valueAt(row, balance) != b.valueAt(row, balance))
             return false;
     return true;
 }
@@ -222,15 +231,21 @@ void checkAndPrintPlans()
         agree = agree && sameRows(ours.bin, db().query(PlainLedger, {0.0, code}));
     }
     recomputeRunningBalances();
-    const bool stored = db().scalar(QStringLiteral(
-                            "SELECT COUNT(*) FROM (SELECT f.Balance AS B, round2(SUM(COALESCE(f.StockIn, 0) - "
-                            "COALESCE(f.StockOut, 0)) OVER (PARTITION BY f.ItemCode ORDER BY t.TranDate, f.FlowId "
-                            "ROWS UNBOUNDED PRECEDING)) AS R FROM Transactions t JOIN StockFlow f ON f.TranNo = "
-                            "t.TranNo WHERE t.Cancel = 0 AND t.invledger = 0) WHERE B IS NOT R"))
-                            .toInt() == 0;
-    std::printf("ledgers of 104 items: %lld lines (%.0f a ledger); ours and the plain join %s; stored running "
+    const bool stored =
+        db()
+            .scalar(QStringLiteral(
+                "SELECT COUNT(*) FROM (SELECT f.Balance AS B, round2(SUM(COALESCE(f.StockIn, 0) - "
+                "COALESCE(f.StockOut, 0)) OVER (PARTITION BY f.ItemCode ORDER BY t.TranDate, "
+                "f.FlowId "
+                "ROWS UNBOUNDED PRECEDING)) AS R FROM Transactions t JOIN StockFlow f ON f.TranNo "
+                "= "
+                "t.TranNo WHERE t.Cancel = 0 AND t.invledger = 0) WHERE B IS NOT R"))
+            .toInt() == 0;
+    std::printf("ledgers of 104 items: %lld lines (%.0f a ledger); ours and the plain join %s; "
+                "stored running "
                 "balances %s the plain join's\n",
-                lines, lines / 104.0, agree ? "agree" : "DISAGREE", stored ? "equal" : "DIFFER FROM");
+                lines, lines / 104.0, agree ? "agree" : "DISAGREE",
+                stored ? "equal" : "DIFFER FROM");
 
     const SqlFragment brought = broughtForwardQuery(periodAndLocation(firmItemCode(600)));
     const SqlFragment ledger = ledgerLinesQuery(everything(firmItemCode(600)), 0);
@@ -245,7 +260,7 @@ void checkAndPrintPlans()
     printPlan("running balances, the same over the plain join", PlainWindowUpdate);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

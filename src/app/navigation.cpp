@@ -1,5 +1,7 @@
 #include "app/navigation.h"
 
+#include "stock/reorder_list.h"
+
 #include "app/admin_windows.h"
 #include "app/help_form.h"
 #include "app/window_opening.h"
@@ -243,13 +245,8 @@ void Navigation::Form_Load()
 void Navigation::RefreshReorderCount()
 {
     try {
-        // Items without a counted line have no balance row and so are not counted.
-        const SqlFragment balances = balanceSubquery(StockScope{});
-        const QString sql = QStringLiteral(
-                                "SELECT COUNT(*) FROM StockLevel3 i JOIN (%1) b ON b.ItemCode = i.ItemCode "
-                                "WHERE %2 AND i.Status = 0 AND b.Balance <= round2(i.ReorderLevel)")
-                                .arg(balances.sql, stockItemCondition(QStringLiteral("i")));
-        const int count = Database::instance().scalar(sql, balances.params).toInt();
+        // The same query as the re-order list window, so the two always agree.
+        const int count = ReorderCount();
         BelowLbl->setText(QString::number(count) + QStringLiteral(" Items"));
         AppState::instance().InvListRst.load();
     } catch (const DbError& error) {

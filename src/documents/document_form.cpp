@@ -83,6 +83,12 @@ void DocumentForm::setNewItemAction(std::function<void(QWidget*)> action)
     newItemAction() = std::move(action);
 }
 
+void DocumentForm::showNewItemEditor(QWidget* parent)
+{
+    if (newItemAction())
+        newItemAction()(parent);
+}
+
 QString DocumentForm::AmountInWords(double amount)
 {
     return ::AmountInWords(amount);
@@ -538,22 +544,7 @@ void DocumentForm::RecalcLine()
 
 bool DocumentForm::lookUpItem(const QString& code, ChosenItem& item) const
 {
-    const ItemList& list = AppState::instance().InvListRst;
-    if (!list.isOpen())
-        return false;
-    const int pos = list.find(code);
-    if (pos < 0)
-        return false;
-    const Recordset& items = list.items();
-    auto field = [&items, pos](const QString& name) {
-        const int f = items.fieldIndex(name);
-        return f >= 0 ? items.valueAt(pos, f) : QVariant();
-    };
-    item.code = field(QStringLiteral("ItemCode"));
-    item.name = field(QStringLiteral("ItemName"));
-    item.unit = field(QStringLiteral("Unit"));
-    item.rate = field(m_settings.defaultRateField);
-    return true;
+    return listedItem(code, m_settings.defaultRateField, item);
 }
 
 // --- saving ----------------------------------------------------------------------------------
@@ -785,8 +776,7 @@ void DocumentForm::CI_Click()
 {
     if (m_settings.newItemRight > 0 && !CheckUserRight(m_settings.newItemRight))
         return;
-    if (newItemAction())
-        newItemAction()(this);
+    showNewItemEditor(this);
 }
 
 std::unique_ptr<QDialog> DocumentForm::createFindDialog()

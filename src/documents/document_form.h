@@ -72,6 +72,8 @@ public:
     // "New Item" shows the catalogue editor: the application installs how (a folder below it
     // cannot reach that window).
     static void setNewItemAction(std::function<void(QWidget* parent)> action);
+    // Shows the catalogue editor as installed (nothing when none is).
+    static void showNewItemEditor(QWidget* parent);
 
     // Controls, named as the window names them.
     QLabel* Label2;

@@ -11,25 +11,18 @@ namespace {
 
 constexpr int OpeningBalances = 11;
 
-}  // namespace
+} // namespace
 
 const QList<DocumentWindowEntry>& DocumentWindowMap()
 {
     static const QList<DocumentWindowEntry> map{
-        {11, "OpeningBalancesInv", 24},
-        {20, "GatePassesIn", 154},
-        {22, "PurchaseBillsSimple", 59},
-        {25, "PurchaseReturns", 62},
-        {30, "GatePassesOut", 158},
-        {32, "SaleInvoicesSimple", 97},
-        {35, "SaleReturns", 100},
-        {42, "ProductionNotes", 134},
-        {54, "InventoryIssueNotes", 131},
-        {56, "MaterialReturns", 131},
-        {43, "InventoryTransfers", 128},
-        {45, "AddInventory", 144},
-        {47, "ReduceInventory", 144},
-        {94, "DeliveryChallans", 92},
+        {11, "OpeningBalancesInv", 24},   {20, "GatePassesIn", 154},
+        {22, "PurchaseBillsSimple", 59},  {25, "PurchaseReturns", 62},
+        {30, "GatePassesOut", 158},       {32, "SaleInvoicesSimple", 97},
+        {35, "SaleReturns", 100},         {42, "ProductionNotes", 134},
+        {54, "InventoryIssueNotes", 131}, {56, "MaterialReturns", 131},
+        {43, "InventoryTransfers", 128},  {45, "AddInventory", 144},
+        {47, "ReduceInventory", 144},     {94, "DeliveryChallans", 92},
     };
     return map;
 }
@@ -42,7 +35,8 @@ const DocumentWindowEntry* documentWindowFor(int tranType)
     return nullptr;
 }
 
-void OpenDocumentFromList(const QString& tranNoText, const QString& tranTypeText, const QList<int>& onlyTypes)
+void OpenDocumentFromList(const QString& tranNoText, const QString& tranTypeText,
+                          const QList<int>& onlyTypes)
 {
     if (tranNoText.trimmed().isEmpty())
         return;

@@ -7,14 +7,14 @@
 #include "ui/twips.h"
 
 namespace {
-constexpr int BelowCell = 320;   // twips under the top of the cell's row
-constexpr int AboveCell = 3200;  // twips above it
+constexpr int BelowCell = 320;  // twips under the top of the cell's row
 }  // namespace
 
 GridItemLookup::GridItemLookup(QWidget* window, DataGrid* grid, LookupList* list, QString rateField,
-                               int aboveFromRow, std::function<void(const ChosenItem&)> fill)
+                               int aboveFromRow, std::function<void(const ChosenItem&)> fill,
+                               int aboveCellTwips)
     : QObject(window), m_window(window), m_grid(grid), m_list(list), m_rateField(std::move(rateField)),
-      m_aboveFromRow(aboveFromRow), m_fill(std::move(fill))
+      m_aboveFromRow(aboveFromRow), m_aboveCell(aboveCellTwips), m_fill(std::move(fill))
 {
     const QString rate = m_rateField;
     m_list->setQuery([rate](const QString& text) { return items(rate, text, true); },
@@ -67,7 +67,7 @@ void GridItemLookup::Grid_BeforeColEdit(int col, int, bool& cancel)
     const int rowTop = m_grid->rowTop(row);
     const int top = m_grid->visibleRowIndex(row) < m_aboveFromRow
                         ? grid.y() + rowTop + twipsToPixels(BelowCell)
-                        : grid.y() + rowTop - twipsToPixels(AboveCell);
+                        : grid.y() + rowTop - twipsToPixels(m_aboveCell);
     const int left = grid.x() + m_grid->columnLeft(LineColumn::ItemCode);
     if (m_list->source().isOpen() && m_list->source().recordCount() > 0)
         m_list->source().moveFirst();

@@ -19,7 +19,8 @@ class GridItemLookup : public QObject {
     Q_OBJECT
 public:
     GridItemLookup(QWidget* window, DataGrid* grid, LookupList* list, QString rateField,
-                   int aboveFromRow, std::function<void(const ChosenItem&)> fill);
+                   int aboveFromRow, std::function<void(const ChosenItem&)> fill,
+                   int aboveCellTwips = 3200);
 
     // The source rows: every item (active or not) for an empty text when `activeOnly` is off;
     // otherwise the active items whose entry text contains `text` (letter case aside).
@@ -40,5 +41,6 @@ private:
     LookupList* m_list;
     QString m_rateField;
     int m_aboveFromRow;
+    int m_aboveCell;  // twips above the row's top where the list opens above it
     std::function<void(const ChosenItem&)> m_fill;
 };

@@ -13,13 +13,13 @@ const QString PeriodMask = QStringLiteral("mmmm dd, yyyy");
 
 struct Column {
     const char* field;
-    const char* caption;  // empty: set at initialising (cost and value)
+    const char* caption; // empty: set at initialising (cost and value)
     int left;
     int width;
     TextAlign align;
     bool amount;
     bool summed;
-    bool value;  // printed by the value layouts only
+    bool value; // printed by the value layouts only
 };
 
 const Column Columns[] = {
@@ -34,14 +34,12 @@ const Column Columns[] = {
     {"itemvalues", "", 9300, 1150, TextAlign::Right, true, true, true},
 };
 
-}  // namespace
+} // namespace
 
-StockBalancesReport::StockBalancesReport(Shape shape, bool withValues, StockBalancesHeader header, Recordset& data)
-    : ReportLayout(QStringLiteral("Inventory Balances")),
-      m_shape(shape),
-      m_values(withValues),
-      m_header(std::move(header)),
-      m_data(data)
+StockBalancesReport::StockBalancesReport(Shape shape, bool withValues, StockBalancesHeader header,
+                                         Recordset& data)
+    : ReportLayout(QStringLiteral("Inventory Balances")), m_shape(shape), m_values(withValues),
+      m_header(std::move(header)), m_data(data)
 {
     leftMargin = rightMargin = 720;
     reportWidth = Width;
@@ -49,8 +47,12 @@ StockBalancesReport::StockBalancesReport(Shape shape, bool withValues, StockBala
     ReportSection& top = reportHeader();
     top.name = QStringLiteral("Section4");
     top.height = 1500;
-    top.addLabel(QStringLiteral("CoName"), {0, 0, Width, 400}).bold().fontSize(14).align(TextAlign::Center);
-    top.addLabel(QStringLiteral("ReportLabel"), {0, 430, Width, 300}, QStringLiteral("Inventory Balances"))
+    top.addLabel(QStringLiteral("CoName"), {0, 0, Width, 400})
+        .bold()
+        .fontSize(14)
+        .align(TextAlign::Center);
+    top.addLabel(QStringLiteral("ReportLabel"), {0, 430, Width, 300},
+                 QStringLiteral("Inventory Balances"))
         .bold()
         .fontSize(10)
         .align(TextAlign::Center);
@@ -75,17 +77,23 @@ StockBalancesReport::StockBalancesReport(Shape shape, bool withValues, StockBala
         catHead.name = QStringLiteral("Section6");
         catHead.height = 400;
         catHead.addBox(QStringLiteral("Shape3"), {0, 30, Width, 330});
-        catHead.addField(QStringLiteral("CatID"), {60, 75, 1040, Row}, QStringLiteral("CatID")).bold();
-        catHead.addField(QStringLiteral("CatName"), {1100, 75, Width - 1100, Row}, QStringLiteral("CatName")).bold();
+        catHead.addField(QStringLiteral("CatID"), {60, 75, 1040, Row}, QStringLiteral("CatID"))
+            .bold();
+        catHead
+            .addField(QStringLiteral("CatName"), {1100, 75, Width - 1100, Row},
+                      QStringLiteral("CatName"))
+            .bold();
 
         ReportSection& subHead = *sub.header;
         subHead.name = QStringLiteral("Section8");
         subHead.height = 640;
-        subHead.addField(QStringLiteral("SubCatID"), {0, 30, 1100, Row}, QStringLiteral("SubCatID"), {},
-                         QStringLiteral("level2"))
+        subHead
+            .addField(QStringLiteral("SubCatID"), {0, 30, 1100, Row}, QStringLiteral("SubCatID"),
+                      {}, QStringLiteral("level2"))
             .bold();
-        subHead.addField(QStringLiteral("SubCatName"), {1100, 30, 5000, Row}, QStringLiteral("SubCatName"), {},
-                         QStringLiteral("level2"))
+        subHead
+            .addField(QStringLiteral("SubCatName"), {1100, 30, 5000, Row},
+                      QStringLiteral("SubCatName"), {}, QStringLiteral("level2"))
             .bold();
         addColumnCaptions(subHead, 330);
         subHead.addLine(QStringLiteral("Line2"), {0, 600, Width, 0});
@@ -113,8 +121,8 @@ StockBalancesReport::StockBalancesReport(Shape shape, bool withValues, StockBala
     for (const Column& c : Columns) {
         if (c.value && !withValues)
             continue;
-        line.addField(QString::fromLatin1(c.field), {c.left, 0, c.width, Row}, QString::fromLatin1(c.field),
-                      c.amount ? Amount : QString())
+        line.addField(QString::fromLatin1(c.field), {c.left, 0, c.width, Row},
+                      QString::fromLatin1(c.field), c.amount ? Amount : QString())
             .align(c.align);
     }
 
@@ -126,14 +134,16 @@ StockBalancesReport::StockBalancesReport(Shape shape, bool withValues, StockBala
     if (shape == Range) {
         end.height = 420;
         end.addBox(QStringLiteral("Shape5"), {0, 30, Width, 330});
-        end.addLabel(QStringLiteral("Label21"), {1100, 75, 2600, Row}, QStringLiteral("Totals")).bold().align(TextAlign::Right);
+        end.addLabel(QStringLiteral("Label21"), {1100, 75, 2600, Row}, QStringLiteral("Totals"))
+            .bold()
+            .align(TextAlign::Right);
         addSums(end, QStringLiteral("Total"), 75);
     } else if (withValues) {
         end.height = 420;
         end.addBox(QStringLiteral("Shape5"), {0, 30, Width, 330});
         end.addLabel(QStringLiteral("TLbl"), {1100, 75, 6000, Row}).bold().align(TextAlign::Right);
-        end.addSum(QStringLiteral("TotalValue"), {8350, 75, Width - 8350, Row}, QStringLiteral("itemvalues"), Amount,
-                   QStringLiteral("level3"))
+        end.addSum(QStringLiteral("TotalValue"), {8350, 75, Width - 8350, Row},
+                   QStringLiteral("itemvalues"), Amount, QStringLiteral("level3"))
             .bold()
             .align(TextAlign::Right);
     }
@@ -146,9 +156,12 @@ void StockBalancesReport::addColumnCaptions(ReportSection& section, int top)
             continue;
         QString name = QStringLiteral("%1Lbl").arg(QString::fromLatin1(c.field));
         if (c.value)
-            name = QString::fromLatin1(c.field) == QLatin1String("valuationcost2") ? QStringLiteral("CLbl")
-                                                                                  : QStringLiteral("VLbl");
-        section.addLabel(name, {c.left, top, c.width, Row}, QString::fromLatin1(c.caption)).bold().align(c.align);
+            name = QString::fromLatin1(c.field) == QLatin1String("valuationcost2")
+                       ? QStringLiteral("CLbl")
+                       : QStringLiteral("VLbl");
+        section.addLabel(name, {c.left, top, c.width, Row}, QString::fromLatin1(c.caption))
+            .bold()
+            .align(c.align);
     }
 }
 
@@ -158,8 +171,9 @@ void StockBalancesReport::addSums(ReportSection& section, const QString& prefix,
     for (const Column& c : Columns) {
         if (!c.summed || (c.value && !m_values))
             continue;
-        section.addSum(prefix + QString::fromLatin1(c.field), {c.left, top, c.width, Row}, QString::fromLatin1(c.field),
-                       Amount, member)
+        section
+            .addSum(prefix + QString::fromLatin1(c.field), {c.left, top, c.width, Row},
+                    QString::fromLatin1(c.field), Amount, member)
             .bold()
             .align(TextAlign::Right);
     }
@@ -170,17 +184,21 @@ void StockBalancesReport::DataReport_Initialize()
     const AppState& state = AppState::instance();
     const StockBalancesHeader& h = m_header;
     control(QStringLiteral("CoName")).caption = state.BizName;
-    control(QStringLiteral("ReportDate")).caption = QStringLiteral("From  ") + formatDate(h.from, PeriodMask) +
-                                                    QStringLiteral("  To  ") + formatDate(h.to, PeriodMask);
-    control(QStringLiteral("BrandLbl")).caption = h.brand ? QStringLiteral("Brand: ") + h.brandName : QStringLiteral("All Brands");
-    control(QStringLiteral("LocLbl")).caption = h.location ? QStringLiteral("Inventory Location: ") + h.locationName
-                                                           : QStringLiteral("All Inventory Locations");
+    control(QStringLiteral("ReportDate")).caption =
+        QStringLiteral("From  ") + formatDate(h.from, PeriodMask) + QStringLiteral("  To  ") +
+        formatDate(h.to, PeriodMask);
+    control(QStringLiteral("BrandLbl")).caption =
+        h.brand ? QStringLiteral("Brand: ") + h.brandName : QStringLiteral("All Brands");
+    control(QStringLiteral("LocLbl")).caption =
+        h.location ? QStringLiteral("Inventory Location: ") + h.locationName
+                   : QStringLiteral("All Inventory Locations");
     control(QStringLiteral("PrintByLbl")).caption = printedByCaption();
     if (m_values) {
         control(QStringLiteral("CLbl")).caption = QStringLiteral("Cost ") + state.CurrencySymbol;
         control(QStringLiteral("VLbl")).caption = QStringLiteral("Value ") + state.CurrencySymbol;
         if (ReportControl* total = findControl(QStringLiteral("TLbl")))
-            total->caption = QStringLiteral("Total Value of Inventory in Hand ") + state.CurrencySymbol;
+            total->caption =
+                QStringLiteral("Total Value of Inventory in Hand ") + state.CurrencySymbol;
     }
     setDataSource(m_data);
 }

@@ -41,20 +41,32 @@ private:
 // Grouped, quantities.
 class StockBalRpt : public StockBalancesReport {
 public:
-    StockBalRpt(StockBalancesHeader header, Recordset& data) : StockBalancesReport(Grouped, false, std::move(header), data) {}
+    StockBalRpt(StockBalancesHeader header, Recordset& data)
+        : StockBalancesReport(Grouped, false, std::move(header), data)
+    {
+    }
 };
 // Grouped, with values.
 class StockBalRpt2 : public StockBalancesReport {
 public:
-    StockBalRpt2(StockBalancesHeader header, Recordset& data) : StockBalancesReport(Grouped, true, std::move(header), data) {}
+    StockBalRpt2(StockBalancesHeader header, Recordset& data)
+        : StockBalancesReport(Grouped, true, std::move(header), data)
+    {
+    }
 };
 // Range, quantities.
 class StockBalRptRange : public StockBalancesReport {
 public:
-    StockBalRptRange(StockBalancesHeader header, Recordset& data) : StockBalancesReport(Range, false, std::move(header), data) {}
+    StockBalRptRange(StockBalancesHeader header, Recordset& data)
+        : StockBalancesReport(Range, false, std::move(header), data)
+    {
+    }
 };
 // Range, with values.
 class StockBalRptRange2 : public StockBalancesReport {
 public:
-    StockBalRptRange2(StockBalancesHeader header, Recordset& data) : StockBalancesReport(Range, true, std::move(header), data) {}
+    StockBalRptRange2(StockBalancesHeader header, Recordset& data)
+        : StockBalancesReport(Range, true, std::move(header), data)
+    {
+    }
 };

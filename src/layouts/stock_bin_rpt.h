@@ -4,8 +4,8 @@
 #include "report/report_layout.h"
 
 #include <QDate>
+#include <QRect>
 #include <QString>
-
 #include <optional>
 
 // What the item ledger shows above and below its lines when it prints them.
@@ -18,7 +18,7 @@ struct StockBinHeader {
     bool location = false;
     QString locationName;
     QString broughtForwardCaption;        // "Balance Brought Forward" or empty
-    std::optional<double> broughtForward;  // none when the ledger shows none
+    std::optional<double> broughtForward; // none when the ledger shows none
     double closing = 0;
     QDate today = QDate::currentDate();
 };
@@ -49,7 +49,18 @@ constexpr BinColumn Out{6624, 1440};
 constexpr BinColumn Balance{8064, 1455};
 constexpr BinColumn Unit{9504, 570};
 constexpr int Width = 10074;
-}  // namespace BinColumns
+} // namespace BinColumns
+
+// A cell of a bin card's column, `top` twips down the section.
+inline QRect binCell(const BinColumn& column, int top, int height = 250)
+{
+    return {column.left, top, column.width, height};
+}
+
+// The column captions of a bin card ("Date" ... "Unit") in `section`, `top` twips down.
+void addBinCaptions(ReportSection& section, int top);
+// The fields of a card's line, quantities in `quantityFormat`, read from the child `member`.
+void addBinLine(ReportSection& detail, const QString& quantityFormat, const QString& member = {});
 
 // "Ledger For The Period Ended On  <today>" or "Ledger For The Period From  <from>  To  <to>".
 QString binPeriodCaption(bool period, const QDate& from, const QDate& to, const QDate& today);

@@ -12,12 +12,7 @@ const QString Total = QStringLiteral("#,##0.00");
 const QString Member = QStringLiteral("ChildCmd");
 const QColor LightGrey(224, 224, 224);
 
-QRect at(const BinColumn& column, int top)
-{
-    return {column.left, top, column.width, Row};
-}
-
-}  // namespace
+} // namespace
 
 StockBinRptMulti::StockBinRptMulti(StockBinMultiHeader header, Recordset& cards)
     : ReportLayout(QStringLiteral("Inventory Ledgers")), m_header(std::move(header)), m_cards(cards)
@@ -34,58 +29,55 @@ StockBinRptMulti::StockBinRptMulti(StockBinMultiHeader header, Recordset& cards)
     ReportSection& head = pageHeader();
     head.name = QStringLiteral("Section2");
     head.height = 500;
-    head.addLabel(QStringLiteral("CoName"), {0, 0, Width, 400}).bold().fontSize(14).align(TextAlign::Center);
+    head.addLabel(QStringLiteral("CoName"), {0, 0, Width, 400})
+        .bold()
+        .fontSize(14)
+        .align(TextAlign::Center);
 
     ReportGroup& card = addGroup();
     ReportSection& cardHead = *card.header;
     cardHead.name = QStringLiteral("Section6");
     cardHead.height = 1000;
     cardHead.addBar(QStringLiteral("Shape3"), {0, 30, Width, 330}, LightGrey).lineWidth = 0;
-    cardHead.addField(QStringLiteral("Text8"), {60, 75, 5500, Row}, QStringLiteral("InvName")).bold();
-    cardHead.addLabel(QStringLiteral("DateLbl"), {5600, 75, Width - 5660, Row}).align(TextAlign::Right);
-    const struct {
-        const char* name;
-        const char* caption;
-        BinColumn column;
-        TextAlign align;
-    } captions[] = {
-        {"Label1", "Date", Date, TextAlign::Center},     {"Label2", "Tran. No.", Document, TextAlign::Center},
-        {"Label3", "Party Name", Party, TextAlign::Left}, {"Label4", "Qty In", In, TextAlign::Right},
-        {"Label5", "Qty Out", Out, TextAlign::Right},     {"Label6", "Balance", Balance, TextAlign::Right},
-        {"Label7", "Unit", Unit, TextAlign::Center},
-    };
-    for (const auto& c : captions)
-        cardHead.addLabel(QString::fromLatin1(c.name), at(c.column, 420), QString::fromLatin1(c.caption)).bold().align(c.align);
+    cardHead.addField(QStringLiteral("Text8"), {60, 75, 5500, Row}, QStringLiteral("InvName"))
+        .bold();
+    cardHead.addLabel(QStringLiteral("DateLbl"), {5600, 75, Width - 5660, Row})
+        .align(TextAlign::Right);
+    addBinCaptions(cardHead, 420);
     cardHead.addLine(QStringLiteral("Line1"), {0, 690, Width, 0});
-    cardHead.addLabel(QStringLiteral("BBF1"), {Party.left, 720, 2445, Row}, QStringLiteral("Balance Brought Forward ..."));
-    cardHead.addField(QStringLiteral("BBF2"), at(Balance, 720), QStringLiteral("opbalance"), Amount).align(TextAlign::Right);
+    cardHead.addLabel(QStringLiteral("BBF1"), {Party.left, 720, 2445, Row},
+                      QStringLiteral("Balance Brought Forward ..."));
+    cardHead
+        .addField(QStringLiteral("BBF2"), binCell(Balance, 720), QStringLiteral("opbalance"),
+                  Amount)
+        .align(TextAlign::Right);
 
     detailMember = Member;
     ReportSection& line = detail();
     line.name = QStringLiteral("Section1");
     line.height = 270;
-    line.addField(QStringLiteral("trandate"), at(Date, 0), QStringLiteral("trandate"), QStringLiteral("dd-MM-yy"), Member)
-        .align(TextAlign::Center);
-    line.addField(QStringLiteral("tranrefshort"), at(Document, 0), QStringLiteral("tranrefshort"), {}, Member)
-        .align(TextAlign::Center);
-    line.addField(QStringLiteral("text1"), at(Party, 0), QStringLiteral("text1"), {}, Member);
-    line.addField(QStringLiteral("stockin"), at(In, 0), QStringLiteral("stockin"), Amount, Member).align(TextAlign::Right);
-    line.addField(QStringLiteral("stockout"), at(Out, 0), QStringLiteral("stockout"), Amount, Member).align(TextAlign::Right);
-    line.addField(QStringLiteral("balance"), at(Balance, 0), QStringLiteral("balance"), Amount, Member).align(TextAlign::Right);
-    line.addField(QStringLiteral("unit"), at(Unit, 0), QStringLiteral("unit"), {}, Member).align(TextAlign::Center);
+    addBinLine(line, Amount, Member);
 
     ReportSection& cardFoot = *card.footer;
     cardFoot.name = QStringLiteral("Section7");
     cardFoot.height = 450;
     cardFoot.addLine(QStringLiteral("Line2"), {In.left, 20, Width - In.left, 0});
-    cardFoot.addLabel(QStringLiteral("Ttl"), {3744, 60, 1290, Row}, QStringLiteral("Totals")).bold().align(TextAlign::Right);
-    cardFoot.addSum(QStringLiteral("Function1"), at(In, 60), QStringLiteral("stockin"), Total, Member)
+    cardFoot.addLabel(QStringLiteral("Ttl"), {3744, 60, 1290, Row}, QStringLiteral("Totals"))
         .bold()
         .align(TextAlign::Right);
-    cardFoot.addSum(QStringLiteral("Function2"), at(Out, 60), QStringLiteral("stockout"), Total, Member)
+    cardFoot
+        .addSum(QStringLiteral("Function1"), binCell(In, 60), QStringLiteral("stockin"), Total,
+                Member)
         .bold()
         .align(TextAlign::Right);
-    cardFoot.addField(QStringLiteral("ClBalance"), at(Balance, 60), QStringLiteral("ClBalance"), Amount)
+    cardFoot
+        .addSum(QStringLiteral("Function2"), binCell(Out, 60), QStringLiteral("stockout"), Total,
+                Member)
+        .bold()
+        .align(TextAlign::Right);
+    cardFoot
+        .addField(QStringLiteral("ClBalance"), binCell(Balance, 60), QStringLiteral("ClBalance"),
+                  Amount)
         .bold()
         .align(TextAlign::Right);
 
@@ -100,7 +92,8 @@ void StockBinRptMulti::DataReport_Initialize()
     control(QStringLiteral("DateLbl")).caption = binPeriodCaption(h.period, h.from, h.to, h.today);
     control(QStringLiteral("BBF1")).visible = h.period;
     control(QStringLiteral("BBF2")).visible = h.period;
-    section(QStringLiteral("Section7")).forcePageBreak = h.newPage ? PageBreak::After : PageBreak::None;
+    section(QStringLiteral("Section7")).forcePageBreak =
+        h.newPage ? PageBreak::After : PageBreak::None;
     control(QStringLiteral("PrintByLbl")).caption = printedByCaption();
     setDataSource(m_cards);
 }

@@ -10,7 +10,7 @@ struct StockBinMultiHeader {
     bool period = false;
     QDate from;
     QDate to;
-    bool newPage = false;  // every card starts on a new page
+    bool newPage = false; // every card starts on a new page
     QDate today = QDate::currentDate();
 };
 

@@ -35,7 +35,8 @@ SqlFragment itemCondition(const BalanceChoice& choice)
         break;
     case BalanceChoice::Range:
         // Codes are NOCASE: the range runs in the database's text order, case aside.
-        items = {QStringLiteral("i.ItemCode >= ? AND i.ItemCode <= ?"), {choice.codeFrom, choice.codeTo}};
+        items = {QStringLiteral("i.ItemCode >= ? AND i.ItemCode <= ?"),
+                 {choice.codeFrom, choice.codeTo}};
         break;
     }
     addBrand(items, choice, BrandRule::Grid);
@@ -49,14 +50,16 @@ SqlFragment placedItems(const BalanceChoice& choice)
     SqlFragment items;
     switch (choice.items) {
     case BalanceChoice::Category:
-        items = {QStringLiteral("i.SubCatID IN (SELECT s.SubCatID FROM StockLevel2 s WHERE s.CatID = ?)"),
+        items = {QStringLiteral(
+                     "i.SubCatID IN (SELECT s.SubCatID FROM StockLevel2 s WHERE s.CatID = ?)"),
                  {choice.catId}};
         break;
     case BalanceChoice::SubCategory:
         items = {QStringLiteral("i.SubCatID = ?"), {choice.subCatId}};
         break;
     default:
-        items.sql = QStringLiteral("i.SubCatID IN (SELECT s.SubCatID FROM StockLevel2 s WHERE s.CatID <> 'Service')");
+        items.sql = QStringLiteral(
+            "i.SubCatID IN (SELECT s.SubCatID FROM StockLevel2 s WHERE s.CatID <> 'Service')");
         break;
     }
     addBrand(items, choice, BrandRule::Print);
@@ -74,28 +77,34 @@ QString scopedSum(const QString& column, const SqlFragment& scope)
 SqlFragment itemRowsQuery(const BalanceChoice& choice, const SqlFragment& items, bool groupColumns)
 {
     const SqlFragment counted = countedLinesCondition(StockScope::at(choice.location));
-    const SqlFragment opening = countedLinesCondition(StockScope::before(choice.from, choice.location));
+    const SqlFragment opening =
+        countedLinesCondition(StockScope::before(choice.from, choice.location));
     const SqlFragment closing = countedLinesCondition(StockScope::upTo(choice.to, choice.location));
 
-    const QString sql = QStringLiteral(
-        "SELECT i.ItemCode AS ItemCode, i.ItemName AS ItemName, %1"
-        "round2(s.OpIn - s.OpOut) AS OpBal, round2(s.ClIn - s.OpIn) AS QtyIn, "
-        "round2(s.ClOut - s.OpOut) AS QtyOut, round2(s.ClIn - s.ClOut) AS ClBal, i.Unit AS Unit, "
-        "i.ValuationCost2 AS ValuationCost2, "
-        "round2(round2(s.ClIn - s.ClOut) * COALESCE(i.ValuationCost2, 0)) AS ItemValues "
-        "FROM (SELECT f.ItemCode AS ItemCode, %2 AS OpIn, %3 AS OpOut, %4 AS ClIn, %5 AS ClOut "
-        "FROM StockFlow f WHERE %6 AND f.ItemCode IN (SELECT i.ItemCode FROM StockLevel3 i WHERE %7) "
-        "GROUP BY f.ItemCode) s JOIN StockLevel3 i ON i.ItemCode = s.ItemCode "
-        "WHERE round2(s.ClIn - s.ClOut) <> 0 ORDER BY i.ItemCode")
-        .arg(groupColumns ? QStringLiteral("i.CatID AS CatID, i.SubCatID AS SubCatID, ") : QString(),
-             scopedSum(QStringLiteral("StockIn"), opening), scopedSum(QStringLiteral("StockOut"), opening),
-             scopedSum(QStringLiteral("StockIn"), closing), scopedSum(QStringLiteral("StockOut"), closing),
-             counted.sql, items.sql);
-    return {sql, opening.params + opening.params + closing.params + closing.params + counted.params +
-                     items.params};
+    const QString sql =
+        QStringLiteral(
+            "SELECT i.ItemCode AS ItemCode, i.ItemName AS ItemName, %1"
+            "round2(s.OpIn - s.OpOut) AS OpBal, round2(s.ClIn - s.OpIn) AS QtyIn, "
+            "round2(s.ClOut - s.OpOut) AS QtyOut, round2(s.ClIn - s.ClOut) AS ClBal, i.Unit AS "
+            "Unit, "
+            "i.ValuationCost2 AS ValuationCost2, "
+            "round2(round2(s.ClIn - s.ClOut) * COALESCE(i.ValuationCost2, 0)) AS ItemValues "
+            "FROM (SELECT f.ItemCode AS ItemCode, %2 AS OpIn, %3 AS OpOut, %4 AS ClIn, %5 AS ClOut "
+            "FROM StockFlow f WHERE %6 AND f.ItemCode IN (SELECT i.ItemCode FROM StockLevel3 i "
+            "WHERE %7) "
+            "GROUP BY f.ItemCode) s JOIN StockLevel3 i ON i.ItemCode = s.ItemCode "
+            "WHERE round2(s.ClIn - s.ClOut) <> 0 ORDER BY i.ItemCode")
+            .arg(groupColumns ? QStringLiteral("i.CatID AS CatID, i.SubCatID AS SubCatID, ")
+                              : QString(),
+                 scopedSum(QStringLiteral("StockIn"), opening),
+                 scopedSum(QStringLiteral("StockOut"), opening),
+                 scopedSum(QStringLiteral("StockIn"), closing),
+                 scopedSum(QStringLiteral("StockOut"), closing), counted.sql, items.sql);
+    return {sql, opening.params + opening.params + closing.params + closing.params +
+                     counted.params + items.params};
 }
 
-}  // namespace
+} // namespace
 
 SqlFragment balanceRowsQuery(const BalanceChoice& choice)
 {
@@ -110,19 +119,23 @@ Recordset loadBalanceRows(const BalanceChoice& choice)
 
 Recordset loadGroupedBalances(const BalanceChoice& choice)
 {
-    SqlFragment categories{QStringLiteral("SELECT * FROM StockLevel1 WHERE CatID <> 'Service' ORDER BY CatID"), {}};
+    SqlFragment categories{
+        QStringLiteral("SELECT * FROM StockLevel1 WHERE CatID <> 'Service' ORDER BY CatID"), {}};
     SqlFragment subCategories{QStringLiteral("SELECT * FROM StockLevel2 ORDER BY SubCatID"), {}};
     if (choice.items == BalanceChoice::Category || choice.items == BalanceChoice::SubCategory) {
-        categories = {QStringLiteral("SELECT * FROM StockLevel1 WHERE CatID = ? ORDER BY CatID"), {choice.catId}};
+        categories = {QStringLiteral("SELECT * FROM StockLevel1 WHERE CatID = ? ORDER BY CatID"),
+                      {choice.catId}};
         if (choice.items == BalanceChoice::SubCategory)
-            subCategories = {QStringLiteral("SELECT * FROM StockLevel2 WHERE SubCatID = ? ORDER BY SubCatID"),
-                             {choice.subCatId}};
+            subCategories = {
+                QStringLiteral("SELECT * FROM StockLevel2 WHERE SubCatID = ? ORDER BY SubCatID"),
+                {choice.subCatId}};
     }
     const SqlFragment items = itemRowsQuery(choice, placedItems(choice), true);
 
     HierarchicalQuery query(categories.sql, categories.params);
-    HierarchicalQuery& level2 = query.append(QStringLiteral("level2"), subCategories.sql, subCategories.params,
-                                             QStringLiteral("CatID"), QStringLiteral("CatID"));
+    HierarchicalQuery& level2 =
+        query.append(QStringLiteral("level2"), subCategories.sql, subCategories.params,
+                     QStringLiteral("CatID"), QStringLiteral("CatID"));
     level2.append(QStringLiteral("level3"), items.sql, items.params, QStringLiteral("SubCatID"),
                   QStringLiteral("SubCatID"));
     Recordset result = query.open(Database::instance());

@@ -19,7 +19,7 @@ struct BalanceChoice {
     QString codeTo;
     bool brand = false;
     QVariant brandId;
-    int location = 0;  // 0: every line, whatever its location
+    int location = 0; // 0: every line, whatever its location
     QDate from;
     QDate to;
 };

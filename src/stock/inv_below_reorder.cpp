@@ -22,19 +22,21 @@ ReorderLevels levels(bool showAll)
     return showAll ? ReorderLevels::All : ReorderLevels::AboveZero;
 }
 
-}  // namespace
+} // namespace
 
 InvBelowReorder::InvBelowReorder(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Inventory Below Re-Order Level"));
-    Label2 = namedChild<QLabel>(this, "Label2", QStringLiteral("Inventory Below Re-Order Quantity"));
+    Label2 =
+        namedChild<QLabel>(this, "Label2", QStringLiteral("Inventory Below Re-Order Quantity"));
     QFont big = Label2->font();
     big.setPointSize(14);
     big.setBold(true);
     Label2->setFont(big);
     AllBttn = namedChild<QPushButton>(this, "AllBttn", QStringLiteral("Show All Items"));
-    NonZeroBttn = namedChild<QPushButton>(this, "NonZeroBttn",
-                                          QStringLiteral("Do Not Show Items With Zero (0) Re-Order Level Quantity"));
+    NonZeroBttn = namedChild<QPushButton>(
+        this, "NonZeroBttn",
+        QStringLiteral("Do Not Show Items With Zero (0) Re-Order Level Quantity"));
     PrintBttn = namedChild<QPushButton>(this, "PrintBttn", QStringLiteral("Print"));
     DetailGrid = namedChild<DataGrid>(this, "DetailGrid");
     InvRst = new DataSource(this);
@@ -91,8 +93,10 @@ void InvBelowReorder::NonZeroBttn_Click()
 void InvBelowReorder::PrintBttn_Click()
 {
     const SqlFragment items = reorderListQuery(levels(ShowAllItems), true);
-    HierarchicalQuery query(QStringLiteral("SELECT * FROM StockLevel1 WHERE CatID <> 'Service' ORDER BY CatID"));
-    query.append(QStringLiteral("level3"), items.sql, items.params, QStringLiteral("catid"), QStringLiteral("catID"));
+    HierarchicalQuery query(
+        QStringLiteral("SELECT * FROM StockLevel1 WHERE CatID <> 'Service' ORDER BY CatID"));
+    query.append(QStringLiteral("level3"), items.sql, items.params, QStringLiteral("catid"),
+                 QStringLiteral("catID"));
     AppState::instance().DetailRepRst = query.open(Database::instance());
     InvBelowReorderRep layout;
     ReportRunner::show(layout, this);

@@ -14,8 +14,6 @@
 #include "ui/rights.h"
 #include "ui/window_registry.h"
 
-#include <QMdiArea>
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -24,17 +22,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
 #include <memory>
 
 namespace {
 
 const QString AmountFormat = QStringLiteral("0.00;(0.00)");
 
-}  // namespace
+} // namespace
 
 InventoryBalances::InventoryBalances(QWidget* parent) : QWidget(parent)
 {
@@ -74,7 +72,8 @@ void InventoryBalances::buildControls()
         BalDt[size_t(i)] = datePicker(this, QStringLiteral("BalDt_%1").arg(i));
     ViewBttn = namedChild<QPushButton>(this, "ViewBttn", QStringLiteral("Display"));
     ViewBttn->setToolTip(QStringLiteral("View Balances"));
-    const QString prints[] = {QStringLiteral("Print (Quantities)"), QStringLiteral("Print (With Values)")};
+    const QString prints[] = {QStringLiteral("Print (Quantities)"),
+                              QStringLiteral("Print (With Values)")};
     for (int i = 0; i < 2; ++i) {
         PrintBttn[size_t(i)] = new QPushButton(prints[i], this);
         PrintBttn[size_t(i)]->setObjectName(QStringLiteral("PrintBttn_%1").arg(i));
@@ -91,9 +90,10 @@ void InventoryBalances::buildControls()
     InvValLbl->setAlignment(Qt::AlignRight);
 
     // The range boxes' validation list: the stock items as the window opens.
-    m_range = new ItemRangeLookup(this, itemListValidator(Database::instance().query(
-                                            QStringLiteral("SELECT ItemCode AS itemCode, ItemName AS itemName "
-                                                           "FROM StockLevel3 WHERE CatID <> 'Service' ORDER BY ItemCode"))));
+    m_range = new ItemRangeLookup(
+        this, itemListValidator(Database::instance().query(
+                  QStringLiteral("SELECT ItemCode AS itemCode, ItemName AS itemName "
+                                 "FROM StockLevel3 WHERE CatID <> 'Service' ORDER BY ItemCode"))));
     CodeFrom = m_range->CodeFrom;
     AccFrom = m_range->AccFrom;
     CodeTo = m_range->CodeTo;
@@ -164,7 +164,8 @@ void InventoryBalances::buildControls()
     connect(Cat, &QComboBox::currentTextChanged, this, &InventoryBalances::Cat_Change);
     connect(ViewBttn, &QPushButton::clicked, this, &InventoryBalances::ViewBttn_Click);
     for (int i = 0; i < 2; ++i)
-        connect(PrintBttn[size_t(i)], &QPushButton::clicked, this, [this, i] { PrintBttn_Click(i); });
+        connect(PrintBttn[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { PrintBttn_Click(i); });
     connect(DetailGrid, &DataGrid::DblClick, this, &InventoryBalances::DetailGrid_DblClick);
 }
 
@@ -173,15 +174,18 @@ void InventoryBalances::Form_Load()
     AppState& state = AppState::instance();
     Database& db = Database::instance();
     placeAtTopLeft(this);
-    Cat->setRowSource(db.query(QStringLiteral("SELECT CatID, CatName FROM StockLevel1 WHERE CatID <> 'Service' "
-                                              "ORDER BY CatName")),
-                      QStringLiteral("CatName"), QStringLiteral("CatID"));
-    SubCat->setRowSource(db.query(QStringLiteral("SELECT BrandID AS brandID, BrandName AS brandName FROM Brands "
-                                                 "ORDER BY BrandName")),
-                         QStringLiteral("brandName"), QStringLiteral("brandID"));
-    LocationList->setRowSource(db.query(QStringLiteral("SELECT LocationID AS locationid, LocationName AS locationname "
-                                                       "FROM StockLocation ORDER BY LocationName")),
-                               QStringLiteral("locationname"), QStringLiteral("locationid"));
+    Cat->setRowSource(
+        db.query(QStringLiteral("SELECT CatID, CatName FROM StockLevel1 WHERE CatID <> 'Service' "
+                                "ORDER BY CatName")),
+        QStringLiteral("CatName"), QStringLiteral("CatID"));
+    SubCat->setRowSource(
+        db.query(QStringLiteral("SELECT BrandID AS brandID, BrandName AS brandName FROM Brands "
+                                "ORDER BY BrandName")),
+        QStringLiteral("brandName"), QStringLiteral("brandID"));
+    LocationList->setRowSource(
+        db.query(QStringLiteral("SELECT LocationID AS locationid, LocationName AS locationname "
+                                "FROM StockLocation ORDER BY LocationName")),
+        QStringLiteral("locationname"), QStringLiteral("locationid"));
     for (DataCombo* list : {Cat, SubList, SubCat, LocationList})
         list->setText(QString());
     TtlLbl->setText(QStringLiteral("Total Value of Inventory in Hand  ") + state.CurrencySymbol);
@@ -234,13 +238,7 @@ void InventoryBalances::LocationOpt_Click()
 
 void InventoryBalances::Cat_Change()
 {
-    if (Cat->matchedEntry())
-        SubList->setRowSource(Database::instance().query(
-                                  QStringLiteral("SELECT SubCatID, SubCatName, CatID FROM StockLevel2 "
-                                                 "WHERE CatID = ? ORDER BY SubCatName"),
-                                  {Cat->boundValue()}),
-                              QStringLiteral("SubCatName"), QStringLiteral("SubCatID"));
-    SubList->setText(QString());
+    fillSubCategories(SubList, Cat);
 }
 
 bool InventoryBalances::passes(std::initializer_list<Check> checks)
@@ -262,7 +260,8 @@ void InventoryBalances::ViewBttn_Click()
     const bool range = RangeOpt->isChecked();
     if (!passes({
             {category && !SubTypeOpt->isChecked() && !Cat->matchedEntry(),
-             QStringLiteral("Select an inventory category to view balances."), QStringLiteral("Select Category"), Cat},
+             QStringLiteral("Select an inventory category to view balances."),
+             QStringLiteral("Select Category"), Cat},
             {category && SubTypeOpt->isChecked() && !SubList->matchedEntry(),
              QStringLiteral("Select sub inventory category to view balances."),
              QStringLiteral("Select Sub Inventory Category"), SubList},
@@ -270,10 +269,12 @@ void InventoryBalances::ViewBttn_Click()
              QStringLiteral("Select Item Code"), CodeFrom},
             {range && AccTo->text().isEmpty(), QStringLiteral("Select item code to end at."),
              QStringLiteral("Select Item Code"), CodeTo},
-            {SelectSub->isChecked() && !SubCat->matchedEntry(), QStringLiteral("Select brand name to view balances."),
+            {SelectSub->isChecked() && !SubCat->matchedEntry(),
+             QStringLiteral("Select brand name to view balances."),
              QStringLiteral("Select Brand Name"), SubCat},
             {LocationOpt->isChecked() && !LocationList->matchedEntry(),
-             QStringLiteral("Select a correct location of inventory."), QStringLiteral("Select Location"), nullptr},
+             QStringLiteral("Select a correct location of inventory."),
+             QStringLiteral("Select Location"), nullptr},
         }))
         return;
     LoadBalances();
@@ -283,7 +284,8 @@ BalanceChoice InventoryBalances::choice() const
 {
     BalanceChoice chosen;
     if (SelectOpt->isChecked()) {
-        chosen.items = SubTypeOpt->isChecked() ? BalanceChoice::SubCategory : BalanceChoice::Category;
+        chosen.items =
+            SubTypeOpt->isChecked() ? BalanceChoice::SubCategory : BalanceChoice::Category;
         chosen.catId = Cat->boundText();
         chosen.subCatId = SubList->boundText();
     } else if (RangeOpt->isChecked()) {
@@ -307,7 +309,8 @@ void InventoryBalances::LoadBalances()
 
 void InventoryBalances::ShowInventoryValue()
 {
-    InvValLbl->setText(formatNumber(inventoryValue(m_balances->recordset()), QStringLiteral("0.00; (0.00)")));
+    InvValLbl->setText(
+        formatNumber(inventoryValue(m_balances->recordset()), QStringLiteral("0.00; (0.00)")));
 }
 
 void InventoryBalances::BuildGroupedBalances()
@@ -327,16 +330,19 @@ void InventoryBalances::PrintBttn_Click(int index)
     const bool category = SelectOpt->isChecked();
     const bool range = RangeOpt->isChecked();
     if (!passes({
-            {category && !Cat->matchedEntry(), QStringLiteral("Select an inventory category to print balances."),
+            {category && !Cat->matchedEntry(),
+             QStringLiteral("Select an inventory category to print balances."),
              QStringLiteral("Select Category"), Cat},
             {range && AccFrom->text().isEmpty(), QStringLiteral("Select item code to start from."),
              QStringLiteral("Select Item Code"), CodeFrom},
             {range && AccTo->text().isEmpty(), QStringLiteral("Select item code to end at."),
              QStringLiteral("Select Item Code"), CodeTo},
-            {SelectSub->isChecked() && !SubCat->matchedEntry(), QStringLiteral("Select brand name to print balances."),
+            {SelectSub->isChecked() && !SubCat->matchedEntry(),
+             QStringLiteral("Select brand name to print balances."),
              QStringLiteral("Select Brand Name"), SubCat},
             {LocationOpt->isChecked() && !LocationList->matchedEntry(),
-             QStringLiteral("Select a correct location of inventory."), QStringLiteral("Select Location"), nullptr},
+             QStringLiteral("Select a correct location of inventory."),
+             QStringLiteral("Select Location"), nullptr},
         }))
         return;
 

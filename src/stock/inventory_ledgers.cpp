@@ -18,8 +18,6 @@
 #include "ui/rights.h"
 #include "ui/window_registry.h"
 
-#include <QMdiArea>
-
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -27,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,7 +33,7 @@ namespace {
 
 const QString AmountFormat = QStringLiteral("0.00;(0.00)");
 
-}  // namespace
+} // namespace
 
 InventoryLedgers::InventoryLedgers(QWidget* parent) : QWidget(parent)
 {
@@ -84,7 +83,8 @@ void InventoryLedgers::buildControls()
     }
     ViewBttn = namedChild<QPushButton>(this, "ViewBttn", QStringLiteral("Display"));
     PrintBttn = namedChild<QPushButton>(this, "PrintBttn", QStringLiteral("Print"));
-    MultiBttn = namedChild<QPushButton>(this, "MultiBttn", QStringLiteral("Print Multiple Ledgers"));
+    MultiBttn =
+        namedChild<QPushButton>(this, "MultiBttn", QStringLiteral("Print Multiple Ledgers"));
     TrialBttn = namedChild<QPushButton>(this, "TrialBttn", QStringLiteral("Inventory Balance"));
     ViewBttn->setToolTip(QStringLiteral("View Inventory Ledger"));
     PrintBttn->setToolTip(QStringLiteral("Print Inventory Ledger"));
@@ -160,8 +160,8 @@ void InventoryLedgers::Form_Load()
     AppState& state = AppState::instance();
     placeAtTopLeft(this);
     LocationList->setRowSource(
-        Database::instance().query(
-            QStringLiteral("SELECT LocationID AS Locationid, LocationName FROM StockLocation ORDER BY LocationName")),
+        Database::instance().query(QStringLiteral("SELECT LocationID AS Locationid, LocationName "
+                                                  "FROM StockLocation ORDER BY LocationName")),
         QStringLiteral("LocationName"), QStringLiteral("Locationid"));
     LocationList->setText(QString());
     LedgerDt[0]->setDate(state.OpenDate.isValid() ? state.OpenDate : QDate::currentDate());

@@ -4,7 +4,6 @@
 #include "stock/ledger_query.h"
 
 #include <QWidget>
-
 #include <array>
 
 class DataCombo;

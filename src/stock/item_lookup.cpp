@@ -26,9 +26,10 @@ QString containsPattern(const QString& text)
 Recordset stockItemEntries(const QString& text)
 {
     const QString entry = QStringLiteral("i.ItemCode || '  (' || COALESCE(i.ItemName, '') || ')'");
-    QString sql = QStringLiteral("SELECT i.ItemCode AS ItemCode, i.ItemName AS ItemName, %1 AS InvItem "
-                                 "FROM StockLevel3 i WHERE %2")
-                      .arg(entry, stockItemCondition(QStringLiteral("i")));
+    QString sql =
+        QStringLiteral("SELECT i.ItemCode AS ItemCode, i.ItemName AS ItemName, %1 AS InvItem "
+                       "FROM StockLevel3 i WHERE %2")
+            .arg(entry, stockItemCondition(QStringLiteral("i")));
     QVariantList params;
     if (!text.isEmpty()) {
         sql += QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(entry);
@@ -46,23 +47,22 @@ ItemValidator sharedItemListValidator()
         const int row = items.find(code);
         if (row < 0)
             return QString();
-        return items.items().valueAt(row, items.items().fieldIndex(QStringLiteral("ItemName"))).toString();
+        return items.items()
+            .valueAt(row, items.items().fieldIndex(QStringLiteral("ItemName")))
+            .toString();
     };
 }
 
 ItemLookup::ItemLookup(QWidget* window, const QString& listName, const QString& keyBoxName,
                        ItemValidator validator)
-    : QObject(window),
-      m_window(window),
-      m_list(new LookupList(window)),
-      m_keyBox(new QLineEdit(window)),
-      m_validator(std::move(validator))
+    : QObject(window), m_window(window), m_list(new LookupList(window)),
+      m_keyBox(new QLineEdit(window)), m_validator(std::move(validator))
 {
     m_list->setObjectName(listName);
-    m_list->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    m_list->setFocusPolicy(Qt::ClickFocus); // not a tab stop
     m_list->hideTimer()->setObjectName(QStringLiteral("IListTimer"));
-    m_list->setQuery([](const QString& text) { return stockItemEntries(text); }, QStringLiteral("InvItem"),
-                     QStringLiteral("ItemCode"));
+    m_list->setQuery([](const QString& text) { return stockItemEntries(text); },
+                     QStringLiteral("InvItem"), QStringLiteral("ItemCode"));
     m_list->setSource(stockItemEntries());
     m_list->installEventFilter(this);
     m_keyBox->setObjectName(keyBoxName);
@@ -108,7 +108,8 @@ bool ItemLookup::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_list) {
         if (event->type() == QEvent::KeyPress)
             m_listKey = static_cast<QKeyEvent*>(event)->key();
-        else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        else if (event->type() == QEvent::MouseButtonPress ||
+                 event->type() == QEvent::MouseButtonDblClick)
             m_listKey = 0;
         return false;
     }

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <functional>
 #include <optional>
 #include <vector>
@@ -74,5 +73,5 @@ private:
     ItemValidator m_validator;
     std::vector<Box> m_boxes;
     int m_active = 0;
-    int m_listKey = 0;  // the key that ended the list's turn (0: the mouse)
+    int m_listKey = 0; // the key that ended the list's turn (0: the mouse)
 };

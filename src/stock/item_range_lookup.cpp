@@ -16,14 +16,15 @@ QLineEdit* box(QWidget* window, const char* name)
     return edit;
 }
 
-}  // namespace
+} // namespace
 
 ItemValidator itemListValidator(const Recordset& items)
 {
     QHash<QString, QString> names;
     Recordset rows = items.clone();
     for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        names.insert(foldNoCase(rows.text(QStringLiteral("ItemCode"))), rows.text(QStringLiteral("ItemName")));
+        names.insert(foldNoCase(rows.text(QStringLiteral("ItemCode"))),
+                     rows.text(QStringLiteral("ItemName")));
     return [names](const QString& code) -> std::optional<QString> {
         if (names.isEmpty())
             return std::nullopt;
@@ -32,11 +33,10 @@ ItemValidator itemListValidator(const Recordset& items)
 }
 
 ItemRangeLookup::ItemRangeLookup(QWidget* window, ItemValidator validator)
-    : ItemLookup(window, QStringLiteral("InvCodeList"), QStringLiteral("ICodeTxt"), std::move(validator)),
-      CodeFrom(box(window, "CodeFrom")),
-      AccFrom(box(window, "AccFrom")),
-      CodeTo(box(window, "CodeTo")),
-      AccTo(box(window, "AccTo"))
+    : ItemLookup(window, QStringLiteral("InvCodeList"), QStringLiteral("ICodeTxt"),
+                 std::move(validator)),
+      CodeFrom(box(window, "CodeFrom")), AccFrom(box(window, "AccFrom")),
+      CodeTo(box(window, "CodeTo")), AccTo(box(window, "AccTo"))
 {
     CodeFrom->setMaxLength(CodeLength);
     CodeTo->setMaxLength(CodeLength);

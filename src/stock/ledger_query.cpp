@@ -30,7 +30,8 @@ QString runningBalance(const QString& alias, const QString& partition = {})
 {
     return QStringLiteral("round2(SUM(COALESCE(%1.StockIn, 0) - COALESCE(%1.StockOut, 0)) OVER ("
                           "%2ORDER BY %1.LineDate, %1.FlowId ROWS UNBOUNDED PRECEDING))")
-        .arg(alias, partition.isEmpty() ? QString() : QStringLiteral("PARTITION BY %1 ").arg(partition));
+        .arg(alias,
+             partition.isEmpty() ? QString() : QStringLiteral("PARTITION BY %1 ").arg(partition));
 }
 
 SqlFragment selectionCondition(const BinSelection& selection, const QString& alias)
@@ -49,33 +50,40 @@ SqlFragment selectionCondition(const BinSelection& selection, const QString& ali
     return {};
 }
 
-}  // namespace
+} // namespace
 
 SqlFragment broughtForwardQuery(const LedgerChoice& choice)
 {
-    const SqlFragment before = countedLinesCondition(StockScope::before(choice.from, choice.location));
-    return {QStringLiteral("SELECT %1 FROM StockFlow f WHERE %2%3 AND f.ItemCode = ? GROUP BY f.ItemCode")
+    const SqlFragment before =
+        countedLinesCondition(StockScope::before(choice.from, choice.location));
+    return {QStringLiteral(
+                "SELECT %1 FROM StockFlow f WHERE %2%3 AND f.ItemCode = ? GROUP BY f.ItemCode")
                 .arg(balanceExpression(), before.sql, ledgerLocation(choice, QStringLiteral("f"))),
             before.params + QVariantList{choice.itemCode}};
 }
 
 SqlFragment ledgerLinesQuery(const LedgerChoice& choice, double opening)
 {
-    const SqlFragment lines = periodLines(QStringLiteral("f"), choice.period, choice.from, choice.to,
-                                          choice.location);
+    const SqlFragment lines =
+        periodLines(QStringLiteral("f"), choice.period, choice.from, choice.to, choice.location);
     // Lines of a location or type the tables do not name are not listed, so they take no
     // part in the running balance either.
-    const QString sql = QStringLiteral(
-        "SELECT t.TranNo AS TranNo, t.TranType AS TranType, t.D1 AS D1, t.TranDate AS TranDate, "
-        "tt.Name || ' No. ' || t.DocNo AS TranRefLong, tt.short || ' ' || t.DocNo AS TranRefShort, "
-        "t.text1 AS Text1, f.StockIn AS StockIn, f.StockOut AS StockOut, f.Unit AS Unit, f.Rate AS Rate, "
-        "f.GrossAmt AS GrossAmt, f.DiscRate AS DiscRate, f.DiscAmt AS DiscAmt, f.ItemValue AS ItemValue, "
-        "round2(? + %1) AS Balance, sl.LocationName AS LocationName "
-        "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
-        "JOIN TranType tt ON tt.TranType = t.TranType "
-        "JOIN StockLocation sl ON sl.LocationID = f.LocationID "
-        "WHERE %2%3 AND f.ItemCode = ? ORDER BY f.LineDate, f.FlowId")
-        .arg(runningBalance(QStringLiteral("f")), lines.sql, ledgerLocation(choice, QStringLiteral("f")));
+    const QString sql =
+        QStringLiteral("SELECT t.TranNo AS TranNo, t.TranType AS TranType, t.D1 AS D1, t.TranDate "
+                       "AS TranDate, "
+                       "tt.Name || ' No. ' || t.DocNo AS TranRefLong, tt.short || ' ' || t.DocNo "
+                       "AS TranRefShort, "
+                       "t.text1 AS Text1, f.StockIn AS StockIn, f.StockOut AS StockOut, f.Unit AS "
+                       "Unit, f.Rate AS Rate, "
+                       "f.GrossAmt AS GrossAmt, f.DiscRate AS DiscRate, f.DiscAmt AS DiscAmt, "
+                       "f.ItemValue AS ItemValue, "
+                       "round2(? + %1) AS Balance, sl.LocationName AS LocationName "
+                       "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
+                       "JOIN TranType tt ON tt.TranType = t.TranType "
+                       "JOIN StockLocation sl ON sl.LocationID = f.LocationID "
+                       "WHERE %2%3 AND f.ItemCode = ? ORDER BY f.LineDate, f.FlowId")
+            .arg(runningBalance(QStringLiteral("f")), lines.sql,
+                 ledgerLocation(choice, QStringLiteral("f")));
     return {sql, QVariantList{opening} + lines.params + QVariantList{choice.itemCode}};
 }
 
@@ -113,12 +121,14 @@ SqlFragment runningBalanceUpdate()
     const SqlFragment counted = countedLinesCondition(StockScope{}, QStringLiteral("f"));
     // One balance per item over every location; a stored value that is already right is not
     // written again. Taken in line order, the rows are written in the table's own order.
-    return {QStringLiteral("UPDATE StockFlow SET Balance = r.RunningBalance FROM ("
-                           " SELECT f.FlowId AS FlowId, %1 AS RunningBalance FROM StockFlow f WHERE %2"
-                           " ORDER BY f.FlowId) r "
-                           "WHERE StockFlow.FlowId = r.FlowId AND StockFlow.Balance IS NOT r.RunningBalance")
-                .arg(runningBalance(QStringLiteral("f"), QStringLiteral("f.ItemCode")), counted.sql),
-            counted.params};
+    return {
+        QStringLiteral(
+            "UPDATE StockFlow SET Balance = r.RunningBalance FROM ("
+            " SELECT f.FlowId AS FlowId, %1 AS RunningBalance FROM StockFlow f WHERE %2"
+            " ORDER BY f.FlowId) r "
+            "WHERE StockFlow.FlowId = r.FlowId AND StockFlow.Balance IS NOT r.RunningBalance")
+            .arg(runningBalance(QStringLiteral("f"), QStringLiteral("f.ItemCode")), counted.sql),
+        counted.params};
 }
 
 int recomputeRunningBalances()
@@ -131,39 +141,45 @@ int recomputeRunningBalances()
     return written;
 }
 
-Recordset loadBinCards(const BinSelection& selection, bool period, const QDate& from, const QDate& to)
+Recordset loadBinCards(const BinSelection& selection, bool period, const QDate& from,
+                       const QDate& to)
 {
     const SqlFragment before = countedLinesCondition(StockScope::before(from), QStringLiteral("b"));
     const SqlFragment last = periodLines(QStringLiteral("l"), period, from, to);
     const SqlFragment chosen = selectionCondition(selection, QStringLiteral("i"));
-    const QString items = QStringLiteral("%1%2").arg(stockItemCondition(QStringLiteral("i")), chosen.sql);
+    const QString items =
+        QStringLiteral("%1%2").arg(stockItemCondition(QStringLiteral("i")), chosen.sql);
 
     // The closing balance is the stored running balance of the item's last line of the period.
-    const QString parentSql = QStringLiteral(
-        "SELECT o.ItemCode AS ItemCode, o.ItemName AS ItemName, o.InvName AS InvName, "
-        "o.OpBalance AS OpBalance, "
-        "COALESCE((SELECT l.Balance FROM StockFlow l WHERE %3 AND l.ItemCode = o.ItemCode "
-        "ORDER BY l.LineDate DESC, l.FlowId DESC LIMIT 1), o.OpBalance) AS ClBalance "
-        "FROM (SELECT i.ItemCode AS ItemCode, i.ItemName AS ItemName, "
-        "i.ItemCode || '   ' || COALESCE(i.ItemName, '') AS InvName, "
-        "(SELECT %1 FROM StockFlow b WHERE %2 AND b.ItemCode = i.ItemCode) AS OpBalance "
-        "FROM StockLevel3 i WHERE %4) o ORDER BY o.ItemCode")
-        .arg(balanceExpression(QStringLiteral("b")), before.sql, last.sql, items);
+    const QString parentSql =
+        QStringLiteral(
+            "SELECT o.ItemCode AS ItemCode, o.ItemName AS ItemName, o.InvName AS InvName, "
+            "o.OpBalance AS OpBalance, "
+            "COALESCE((SELECT l.Balance FROM StockFlow l WHERE %3 AND l.ItemCode = o.ItemCode "
+            "ORDER BY l.LineDate DESC, l.FlowId DESC LIMIT 1), o.OpBalance) AS ClBalance "
+            "FROM (SELECT i.ItemCode AS ItemCode, i.ItemName AS ItemName, "
+            "i.ItemCode || '   ' || COALESCE(i.ItemName, '') AS InvName, "
+            "(SELECT %1 FROM StockFlow b WHERE %2 AND b.ItemCode = i.ItemCode) AS OpBalance "
+            "FROM StockLevel3 i WHERE %4) o ORDER BY o.ItemCode")
+            .arg(balanceExpression(QStringLiteral("b")), before.sql, last.sql, items);
     const QVariantList parentParams = last.params + before.params + chosen.params;
 
     const SqlFragment lines = periodLines(QStringLiteral("f"), period, from, to);
-    const QString childSql = QStringLiteral(
-        "SELECT t.TranNo AS TranNo, t.TranDate AS TranDate, t.text1 AS Text1, "
-        "tt.short || ' ' || t.DocNo AS TranRefShort, f.ItemCode AS ItemCode, f.StockIn AS StockIn, "
-        "f.StockOut AS StockOut, f.Unit AS Unit, f.Rate AS Rate, f.GrossAmt AS GrossAmt, "
-        "f.DiscRate AS DiscRate, f.DiscAmt AS DiscAmt, f.ItemValue AS ItemValue, f.Balance AS Balance, "
-        "sl.LocationName AS LocationName "
-        "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
-        "JOIN TranType tt ON tt.TranType = t.TranType "
-        "JOIN StockLocation sl ON sl.LocationID = f.LocationID "
-        "WHERE %1 AND f.ItemCode IN (SELECT i.ItemCode FROM StockLevel3 i WHERE %2) "
-        "ORDER BY f.LineDate, f.FlowId")
-        .arg(lines.sql, items);
+    const QString childSql =
+        QStringLiteral(
+            "SELECT t.TranNo AS TranNo, t.TranDate AS TranDate, t.text1 AS Text1, "
+            "tt.short || ' ' || t.DocNo AS TranRefShort, f.ItemCode AS ItemCode, f.StockIn AS "
+            "StockIn, "
+            "f.StockOut AS StockOut, f.Unit AS Unit, f.Rate AS Rate, f.GrossAmt AS GrossAmt, "
+            "f.DiscRate AS DiscRate, f.DiscAmt AS DiscAmt, f.ItemValue AS ItemValue, f.Balance AS "
+            "Balance, "
+            "sl.LocationName AS LocationName "
+            "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
+            "JOIN TranType tt ON tt.TranType = t.TranType "
+            "JOIN StockLocation sl ON sl.LocationID = f.LocationID "
+            "WHERE %1 AND f.ItemCode IN (SELECT i.ItemCode FROM StockLevel3 i WHERE %2) "
+            "ORDER BY f.LineDate, f.FlowId")
+            .arg(lines.sql, items);
 
     HierarchicalQuery query(parentSql, parentParams);
     query.append(QStringLiteral("ChildCmd"), childSql, lines.params + chosen.params,

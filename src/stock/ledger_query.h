@@ -11,11 +11,11 @@
 // rule of data/stock_rules.h.
 
 struct LedgerChoice {
-    QString itemCode;  // matched as a value (case aside), never as a pattern
+    QString itemCode; // matched as a value (case aside), never as a pattern
     bool period = false;
     QDate from;
     QDate to;
-    int location = 0;  // 0: every location with an id above 0
+    int location = 0; // 0: every location with an id above 0
 };
 
 struct LedgerResult {
@@ -23,7 +23,7 @@ struct LedgerResult {
     // Unit, Rate, GrossAmt, DiscRate, DiscAmt, ItemValue, Balance (the running balance),
     // LocationName; in date and entry order.
     Recordset bin;
-    bool broughtForward = false;  // the item has counted lines before the period
+    bool broughtForward = false; // the item has counted lines before the period
     double opening = 0;
     double totalIn = 0;
     double totalOut = 0;
@@ -41,7 +41,7 @@ SqlFragment ledgerLinesQuery(const LedgerChoice& choice, double opening);
 struct BinSelection {
     enum Kind { All, Category, SubCategory, Range };
     Kind kind = All;
-    QString value;  // CatID or SubCatID
+    QString value; // CatID or SubCatID
     QString codeFrom;
     QString codeTo;
 };

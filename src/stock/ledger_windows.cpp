@@ -1,21 +1,24 @@
 #include "stock/ledger_windows.h"
 
+#include "data/database.h"
 #include "stock/inv_below_reorder.h"
 #include "stock/inventory_balances.h"
 #include "stock/inventory_ledgers.h"
 #include "stock/product_serial.h"
+#include "ui/data_combo.h"
 #include "ui/window_registry.h"
 
-#include <QMdiArea>
-
 #include <QDateEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
 
 void registerLedgerWindows(WindowRegistry& registry)
 {
-    registry.registerWindow(QStringLiteral("InventoryLedgers"), [] { return new InventoryLedgers; });
-    registry.registerWindow(QStringLiteral("InventoryBalances"), [] { return new InventoryBalances; });
+    registry.registerWindow(QStringLiteral("InventoryLedgers"),
+                            [] { return new InventoryLedgers; });
+    registry.registerWindow(QStringLiteral("InventoryBalances"),
+                            [] { return new InventoryBalances; });
     registry.registerWindow(QStringLiteral("InvBelowReorder"), [] { return new InvBelowReorder; });
     registry.registerWindow(QStringLiteral("ProductSerial"), [] { return new ProductSerial; });
 }
@@ -36,4 +39,16 @@ void placeAtTopLeft(QWidget* window)
         if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
             frame->move(0, 0);
     });
+}
+
+void fillSubCategories(DataCombo* subList, const DataCombo* categories)
+{
+    if (categories->matchedEntry())
+        subList->setRowSource(
+            Database::instance().query(
+                QStringLiteral("SELECT SubCatID, SubCatName, CatID FROM StockLevel2 "
+                               "WHERE CatID = ? ORDER BY SubCatName"),
+                {categories->boundValue()}),
+            QStringLiteral("SubCatName"), QStringLiteral("SubCatID"));
+    subList->setText(QString());
 }

@@ -35,12 +35,14 @@ void PrintBins::buildControls()
     big.setPointSize(14);
     big.setBold(true);
     Label1->setFont(big);
-    WaitLbl = namedChild<QLabel>(this, "WaitLbl", QStringLiteral("Updating Ledgers, Please Wait ......"));
-    WaitLbl2 = namedChild<QLabel>(this, "WaitLbl2", QStringLiteral("(This may take a few minutes.)"));
+    WaitLbl =
+        namedChild<QLabel>(this, "WaitLbl", QStringLiteral("Updating Ledgers, Please Wait ......"));
+    WaitLbl2 =
+        namedChild<QLabel>(this, "WaitLbl2", QStringLiteral("(This may take a few minutes.)"));
     LFrame = namedChild<QFrame>(this, "LFrame");
 
-    const QString options[] = {QStringLiteral("All Inventory Items"), QStringLiteral("Inventory Category"),
-                               QStringLiteral("Range")};
+    const QString options[] = {QStringLiteral("All Inventory Items"),
+                               QStringLiteral("Inventory Category"), QStringLiteral("Range")};
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         LedgerOpt[size_t(i)] = new QRadioButton(options[i], LFrame);
@@ -58,7 +60,8 @@ void PrintBins::buildControls()
     PeriodOpt = namedChild<QCheckBox>(LFrame, "PeriodOpt", QStringLiteral("For Period From"));
     for (int i = 0; i < 2; ++i)
         LedgerDt[size_t(i)] = datePicker(LFrame, QStringLiteral("LedgerDt_%1").arg(i));
-    NewPageOpt = namedChild<QCheckBox>(LFrame, "NewPageOpt", QStringLiteral("Start Printing of Every Ledger on New Page"));
+    NewPageOpt = namedChild<QCheckBox>(
+        LFrame, "NewPageOpt", QStringLiteral("Start Printing of Every Ledger on New Page"));
     PrintBttn = namedChild<QPushButton>(this, "PrintBttn", QStringLiteral("Print"));
     PrintBttn->setToolTip(QStringLiteral("Print Ledger"));
     Timer1 = new OneShotTimer(200, this);
@@ -150,13 +153,7 @@ void PrintBins::LedgerOpt_Click(int index)
 
 void PrintBins::MainList_Change()
 {
-    if (MainList->matchedEntry())
-        SubList->setRowSource(Database::instance().query(
-                                  QStringLiteral("SELECT SubCatID, SubCatName, CatID FROM StockLevel2 "
-                                                 "WHERE CatID = ? ORDER BY SubCatName"),
-                                  {MainList->boundValue()}),
-                              QStringLiteral("SubCatName"), QStringLiteral("SubCatID"));
-    SubList->setText(QString());
+    fillSubCategories(SubList, MainList);
 }
 
 void PrintBins::SubTypeOpt_Click()
@@ -189,11 +186,15 @@ void PrintBins::PrintBttn_Click()
     const QString category = QStringLiteral("Select Category");
     const QString itemCode = QStringLiteral("Select Item Code");
     if (LedgerOpt[1]->isChecked() && !SubTypeOpt->isChecked() && !MainList->matchedEntry()) {
-        Messages::information(QStringLiteral("Select correct main inventory category to print ledgers."), category, this);
+        Messages::information(
+            QStringLiteral("Select correct main inventory category to print ledgers."), category,
+            this);
         return;
     }
     if (LedgerOpt[1]->isChecked() && SubTypeOpt->isChecked() && !SubList->matchedEntry()) {
-        Messages::information(QStringLiteral("Select correct sub inventory category to print ledgers."), category, this);
+        Messages::information(
+            QStringLiteral("Select correct sub inventory category to print ledgers."), category,
+            this);
         return;
     }
     if (LedgerOpt[2]->isChecked() && AccFrom->text().isEmpty()) {

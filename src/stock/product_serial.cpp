@@ -17,13 +17,14 @@
 Recordset findProductSerials(const QString& text)
 {
     return Database::instance().query(
-        QStringLiteral("SELECT t.TranNo AS TranNo, t.DocNo AS DocNo, t.TranDate AS TranDate, "
-                       "tt.short || ' ' || t.DocNo AS TranRefShort, t.TranType AS TranType, t.text1 AS Text1, "
-                       "t.text2 AS Text2, t.text3 AS Text3, f.ItemCode AS ItemCode, f.ItemName AS ItemName, "
-                       "f.ProductSerials AS ProductSerials "
-                       "FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo "
-                       "JOIN TranType tt ON tt.TranType = t.TranType "
-                       "WHERE f.ProductSerials LIKE ? ESCAPE '\\' ORDER BY t.TranDate, t.TranNo"),
+        QStringLiteral(
+            "SELECT t.TranNo AS TranNo, t.DocNo AS DocNo, t.TranDate AS TranDate, "
+            "tt.short || ' ' || t.DocNo AS TranRefShort, t.TranType AS TranType, t.text1 AS Text1, "
+            "t.text2 AS Text2, t.text3 AS Text3, f.ItemCode AS ItemCode, f.ItemName AS ItemName, "
+            "f.ProductSerials AS ProductSerials "
+            "FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo "
+            "JOIN TranType tt ON tt.TranType = t.TranType "
+            "WHERE f.ProductSerials LIKE ? ESCAPE '\\' ORDER BY t.TranDate, t.TranNo"),
         {containsPattern(text)});
 }
 
@@ -45,7 +46,8 @@ ProductSerial::ProductSerial(QWidget* parent) : QWidget(parent)
     TranNo->hide();
     TranType->hide();
     for (int index : {5, 6})
-        TranLbl[index] = namedChild<QLabel>(this, QStringLiteral("TranLbl_%1").arg(index).toLatin1().constData());
+        TranLbl[index] = namedChild<QLabel>(
+            this, QStringLiteral("TranLbl_%1").arg(index).toLatin1().constData());
 
     auto* search = new QGridLayout;
     search->addWidget(new QLabel(QStringLiteral("Serial No."), this), 0, 0);
@@ -90,7 +92,8 @@ void ProductSerial::TrackBttn_Click()
     if (SerialTxt->text().isEmpty())
         return;
     m_results->setRecordset(findProductSerials(SerialTxt->text()));
-    TranLbl[5]->setText(QString::number(m_results->recordCount()) + QStringLiteral(" Records Found."));
+    TranLbl[5]->setText(QString::number(m_results->recordCount()) +
+                        QStringLiteral(" Records Found."));
     TranNo_Change();
 }
 
@@ -100,7 +103,8 @@ void ProductSerial::TranNo_Change()
     if (TranNo->text().isEmpty() || !m_results->onRow())
         return;
     const QDate date = fromDbDate(m_results->recordset().value(QStringLiteral("TranDate")));
-    TranLbl[6]->setText(QStringLiteral("No of days Passed ") + QString::number(date.daysTo(QDate::currentDate())));
+    TranLbl[6]->setText(QStringLiteral("No of days Passed ") +
+                        QString::number(date.daysTo(QDate::currentDate())));
 }
 
 void ProductSerial::DetailGrid_DblClick()

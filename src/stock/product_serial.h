@@ -3,7 +3,6 @@
 #include "data/recordset.h"
 
 #include <QWidget>
-
 #include <map>
 
 class DataGrid;
@@ -31,7 +30,7 @@ public:
     DataGrid* DetailGrid;
     QLineEdit* TranNo;
     QLineEdit* TranType;
-    std::map<int, QLabel*> TranLbl;  // 5: lines found, 6: days passed
+    std::map<int, QLabel*> TranLbl; // 5: lines found, 6: days passed
 
 public slots:
     void TrackBttn_Click();

@@ -8,23 +8,26 @@ namespace {
 SqlFragment reorderQuery(ReorderLevels levels, const QString& columns)
 {
     const SqlFragment balances = balanceSubquery(StockScope{});
-    const QString sql = QStringLiteral(
-        "SELECT %1 FROM StockLevel3 i JOIN (%2) b ON b.ItemCode = i.ItemCode "
-        "WHERE %3 AND i.Status = 0 AND b.Balance <= round2(i.ReorderLevel)%4 ORDER BY i.ItemCode")
-        .arg(columns, balances.sql, stockItemCondition(QStringLiteral("i")),
-             levels == ReorderLevels::AboveZero ? QStringLiteral(" AND round2(i.ReorderLevel) > 0")
-                                                : QString());
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM StockLevel3 i JOIN (%2) b ON b.ItemCode = i.ItemCode "
+                       "WHERE %3 AND i.Status = 0 AND b.Balance <= round2(i.ReorderLevel)%4 ORDER "
+                       "BY i.ItemCode")
+            .arg(columns, balances.sql, stockItemCondition(QStringLiteral("i")),
+                 levels == ReorderLevels::AboveZero
+                     ? QStringLiteral(" AND round2(i.ReorderLevel) > 0")
+                     : QString());
     return {sql, balances.params};
 }
 
-}  // namespace
+} // namespace
 
 SqlFragment reorderListQuery(ReorderLevels levels, bool withCategory)
 {
-    return reorderQuery(levels, QStringLiteral("i.ItemCode AS ItemCode, b.Balance AS TBal, "
-                                               "i.ReorderLevel AS ReorderLevel, i.Unit AS Unit, "
-                                               "i.ItemName AS ItemName%1")
-                                    .arg(withCategory ? QStringLiteral(", i.CatID AS CatID") : QString()));
+    return reorderQuery(levels,
+                        QStringLiteral("i.ItemCode AS ItemCode, b.Balance AS TBal, "
+                                       "i.ReorderLevel AS ReorderLevel, i.Unit AS Unit, "
+                                       "i.ItemName AS ItemName%1")
+                            .arg(withCategory ? QStringLiteral(", i.CatID AS CatID") : QString()));
 }
 
 Recordset ReorderList(ReorderLevels levels, bool withCategory)

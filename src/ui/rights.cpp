@@ -22,9 +22,9 @@ RightLookup lookUp(int rightId)
     // The column name comes from a number in 1..9, never from text.
     const QString column = QStringLiteral("Operator%1").arg(user - 1);
     Database& db = Database::instance();
-    Statement row(db,
-                  QStringLiteral("SELECT RightType, %1 FROM userrights WHERE RightID = ?").arg(column),
-                  {rightId});
+    Statement row(
+        db, QStringLiteral("SELECT RightType, %1 FROM userrights WHERE RightID = ?").arg(column),
+        {rightId});
     if (!row.step())
         return result;
     result.rightType = row.value(0).toString();
@@ -33,7 +33,7 @@ RightLookup lookUp(int rightId)
     return result;
 }
 
-}  // namespace
+} // namespace
 
 bool RightRefused(int rightId)
 {

@@ -1,4 +1,5 @@
 #include "add_inventory_fixture.h"
+#include "stock_document_fixture.h"
 
 #include "ui/data_source.h"
 #include "ui/data_grid.h"
@@ -52,13 +53,7 @@ void AddInventoryTest::closeWindow()
 
 bool AddInventoryTest::typeCell(int row, int col, const QString& text)
 {
-    DataGrid* grid = m_window->Grid;
-    grid->setFocus();
-    grid->setCurrentCell(row, col);
-    QTest::keyClicks(grid, text);
-    if (!grid->isEditing())
-        return false;
-    return grid->commitEdit();
+    return typeGridCell(m_window->Grid, row, col, text);
 }
 
 void AddInventoryTest::typeLine(int row, const QString& code, const QString& quantity, const QString& rate)

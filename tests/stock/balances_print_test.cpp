@@ -1,9 +1,8 @@
-#include "ledger_window_fixture.h"
-
 #include "data/hierarchical.h"
 #include "layouts/reorder_rpt.h"
 #include "layouts/stock_balances_rpt.h"
 #include "layouts/stock_bin_rpt_multi.h"
+#include "ledger_window_fixture.h"
 #include "report/report_runner.h"
 #include "stock/balance_query.h"
 #include "stock/inv_below_reorder.h"
@@ -17,18 +16,17 @@
 #include "ui/data_source.h"
 #include "ui/modal_runner.h"
 #include "ui/one_shot_timer.h"
+#include "ui/window_registry.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-#include <QMdiArea>
-#include "ui/window_registry.h"
 
 namespace {
 
@@ -59,7 +57,8 @@ protected:
 
 TEST_F(BalancesPrintTest, GroupedReportsSumEachSubCategoryAndCategory)
 {
-    db.execute("INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('TST02', 'Spare', 'TST')");
+    db.execute(
+        "INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('TST02', 'Spare', 'TST')");
     temp.addDocument(45, day(6), {{"A0002", 2.0, {}, {}}});
 
     Recordset grouped = loadGroupedBalances(choice());
@@ -68,7 +67,8 @@ TEST_F(BalancesPrintTest, GroupedReportsSumEachSubCategoryAndCategory)
     EXPECT_FALSE(grouped.isOpen()) << "the layout closes what it printed";
 
     EXPECT_EQ(pages.textsOf("ReportLabel"), QStringList({"Inventory Balances"}));
-    EXPECT_EQ(pages.textsOf("ReportDate"), QStringList({"From  January 05, 2024  To  January 31, 2024"}));
+    EXPECT_EQ(pages.textsOf("ReportDate"),
+              QStringList({"From  January 05, 2024  To  January 31, 2024"}));
     EXPECT_EQ(pages.textsOf("BrandLbl"), QStringList({"All Brands"}));
     EXPECT_EQ(pages.textsOf("LocLbl"), QStringList({"All Inventory Locations"}));
     EXPECT_EQ(pages.textsOf("CatID"), QStringList({"OTH", "TST"}));
@@ -122,7 +122,8 @@ TEST_F(BalancesPrintTest, PrintBinsRecomputesOnOpenAndPrintsTheCards)
     QTRY_VERIFY(!bins.Timer1->enabled());
     EXPECT_FALSE(bins.WaitLbl->isVisibleTo(&bins));
     EXPECT_TRUE(bins.LFrame->isVisibleTo(&bins));
-    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM StockFlow WHERE LineCounts = 1 AND Balance IS NULL"), QVariant(0));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM StockFlow WHERE LineCounts = 1 AND Balance IS NULL"),
+              QVariant(0));
 
     // The checks of a print.
     bins.LedgerOpt[1]->click();
@@ -133,7 +134,7 @@ TEST_F(BalancesPrintTest, PrintBinsRecomputesOnOpenAndPrintsTheCards)
     bins.LedgerOpt[2]->click();
     EXPECT_FALSE(bins.SubTypeOpt->isChecked());
     bins.PrintBttn->click();
-    bins.CodeFrom->setText("Service");  // a service code is a bound of the range here
+    bins.CodeFrom->setText("Service"); // a service code is a bound of the range here
     bins.PrintBttn->click();
     EXPECT_EQ(messages.texts(),
               QStringList({"Select correct main inventory category to print ledgers.",
@@ -166,8 +167,10 @@ TEST_F(BalancesPrintTest, MultiBinCardsPrintOneCardPerItem)
     const PageModel pages = ReportRunner::render(layout);
     EXPECT_FALSE(cards.isOpen());
     EXPECT_EQ(pages.pageCount(), 3) << "a new page for every card";
-    EXPECT_EQ(pages.textsOf("Text8"), QStringList({"A0001   A0001", "A0002   A0002", "B0001   B0001"}));
-    EXPECT_EQ(pages.textsOf("DateLbl").first(), "Ledger For The Period From  January 05, 2024  To  January 12, 2024");
+    EXPECT_EQ(pages.textsOf("Text8"),
+              QStringList({"A0001   A0001", "A0002   A0002", "B0001   B0001"}));
+    EXPECT_EQ(pages.textsOf("DateLbl").first(),
+              "Ledger For The Period From  January 05, 2024  To  January 12, 2024");
     EXPECT_EQ(pages.textsOf("BBF2"), QStringList({"10.00", "0.00", "3.00"}));
     EXPECT_EQ(pages.textsOf("balance"), QStringList({"15.00", "15.50", "12.50", "10.50", "12.50"}));
     EXPECT_EQ(pages.textsOf("Function1"), QStringList({"7.50", "0.00", "0.00"}));
@@ -224,4 +227,4 @@ TEST_F(BalancesPrintTest, ReorderWindowListsWhatTheWelcomePanelCountsAndPrintsBy
     EXPECT_EQ(pages.textsOf("PrintByLbl").first(), "Printed By: Administrator");
 }
 
-}  // namespace
+} // namespace

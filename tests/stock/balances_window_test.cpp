@@ -1,5 +1,4 @@
 #include "ledger_window_fixture.h"
-
 #include "stock/inventory_balances.h"
 #include "stock/inventory_ledgers.h"
 #include "stock/item_range_lookup.h"
@@ -10,18 +9,17 @@
 #include "ui/data_source.h"
 #include "ui/lookup_list.h"
 #include "ui/modal_runner.h"
+#include "ui/window_registry.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-#include <QMdiArea>
-#include "ui/window_registry.h"
 
 namespace {
 
@@ -134,25 +132,44 @@ TEST_F(BalancesWindowTest, ChecksChoicesInOrderBeforeDisplayOrPrint)
     });
     struct Case {
         std::function<void()> choose;
-        QString view;  // empty: the display passes
+        QString view; // empty: the display passes
         QString print;
         QString title;
     };
     const Case cases[] = {
-        {[&] { QTest::mouseClick(w.SelectOpt, Qt::LeftButton); w.Cat->setText("Nope"); },
-         "Select an inventory category to view balances.", "Select an inventory category to print balances.",
-         "Select Category"},
-        {[&] { QTest::mouseClick(w.SubTypeOpt, Qt::LeftButton); w.Cat->setText("Nope"); },
-         "Select sub inventory category to view balances.", "Select an inventory category to print balances.",
-         ""},
-        {[&] { QTest::mouseClick(w.RangeOpt, Qt::LeftButton); w.CodeFrom->setText("nope"); },
+        {[&] {
+             QTest::mouseClick(w.SelectOpt, Qt::LeftButton);
+             w.Cat->setText("Nope");
+         },
+         "Select an inventory category to view balances.",
+         "Select an inventory category to print balances.", "Select Category"},
+        {[&] {
+             QTest::mouseClick(w.SubTypeOpt, Qt::LeftButton);
+             w.Cat->setText("Nope");
+         },
+         "Select sub inventory category to view balances.",
+         "Select an inventory category to print balances.", ""},
+        {[&] {
+             QTest::mouseClick(w.RangeOpt, Qt::LeftButton);
+             w.CodeFrom->setText("nope");
+         },
          "Select item code to start from.", "Select item code to start from.", "Select Item Code"},
-        {[&] { w.CodeFrom->setText("A0001"); }, "Select item code to end at.", "Select item code to end at.",
-         "Select Item Code"},
-        {[&] { w.CodeTo->setText("A0002"); QTest::mouseClick(w.SelectSub, Qt::LeftButton); w.SubCat->setText("x"); },
-         "Select brand name to view balances.", "Select brand name to print balances.", "Select Brand Name"},
-        {[&] { w.SubCat->setText("Acme"); QTest::mouseClick(w.LocationOpt, Qt::LeftButton); w.LocationList->setText("x"); },
-         "Select a correct location of inventory.", "Select a correct location of inventory.", "Select Location"},
+        {[&] { w.CodeFrom->setText("A0001"); }, "Select item code to end at.",
+         "Select item code to end at.", "Select Item Code"},
+        {[&] {
+             w.CodeTo->setText("A0002");
+             QTest::mouseClick(w.SelectSub, Qt::LeftButton);
+             w.SubCat->setText("x");
+         },
+         "Select brand name to view balances.", "Select brand name to print balances.",
+         "Select Brand Name"},
+        {[&] {
+             w.SubCat->setText("Acme");
+             QTest::mouseClick(w.LocationOpt, Qt::LeftButton);
+             w.LocationList->setText("x");
+         },
+         "Select a correct location of inventory.", "Select a correct location of inventory.",
+         "Select Location"},
     };
     for (const Case& c : cases) {
         c.choose();
@@ -189,7 +206,8 @@ TEST_F(BalancesWindowTest, PrintShowsTheLayoutThenTheBalancesOfTheSameChoices)
 
 TEST_F(BalancesWindowTest, DoubleClickHandsTheItemToAFreshLedger)
 {
-    InventoryLedgers* old = WindowRegistry::instance().activate<InventoryLedgers>("InventoryLedgers");
+    InventoryLedgers* old =
+        WindowRegistry::instance().activate<InventoryLedgers>("InventoryLedgers");
     old->ICode->setText("A0002");
     old->DateOpt->setChecked(true);
 
@@ -230,4 +248,4 @@ TEST_F(BalancesWindowTest, RangeBoxesAcceptOnlyTheirOwnListOfStockItems)
     EXPECT_EQ(w.rangeLookup()->list()->objectName(), "InvCodeList");
 }
 
-}  // namespace
+} // namespace

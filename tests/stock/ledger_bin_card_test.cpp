@@ -1,6 +1,5 @@
-#include "ledger_fixture.h"
-
 #include "layouts/stock_bin_rpt.h"
+#include "ledger_fixture.h"
 #include "report/report_runner.h"
 #include "stock/ledger_query.h"
 #include "support/qt_printers.h"
@@ -50,11 +49,12 @@ TEST_F(BinCardTest, PrintsTheLedgerWithItsHeadingsAndTotals)
     EXPECT_EQ(pages.caption, "Inventory Ledgers");
     EXPECT_EQ(pages.textsOf("CoName"), QStringList({"Tarvix Traders"}));
     EXPECT_EQ(pages.textsOf("BinItem"), QStringList({"A0001   Anchor bolt"}));
-    EXPECT_EQ(pages.textsOf("BinDate"), QStringList({"Ledger For The Period Ended On  February 03, 2024"}));
+    EXPECT_EQ(pages.textsOf("BinDate"),
+              QStringList({"Ledger For The Period Ended On  February 03, 2024"}));
     EXPECT_EQ(pages.textsOf("LocLbl"), QStringList({"All Inventory Locations"}));
     EXPECT_EQ(pages.textsOf("tranrefshort").first(), "O.B. 2");
-    EXPECT_EQ(pages.textsOf("balance"),
-              QStringList({"10.00", "15.00", "15.50", "12.50", "10.50", "12.50", "13.50", "12358.50"}));
+    EXPECT_EQ(pages.textsOf("balance"), QStringList({"10.00", "15.00", "15.50", "12.50", "10.50",
+                                                     "12.50", "13.50", "12358.50"}));
     EXPECT_EQ(pages.textsOf("Function1"), QStringList({"12,363.50"}));
     EXPECT_EQ(pages.textsOf("Function2"), QStringList({"5.00"}));
     EXPECT_EQ(pages.textsOf("Total1"), QStringList({"12,358.50"}));
@@ -86,4 +86,4 @@ TEST_F(BinCardTest, PeriodCardCarriesTheBalanceBroughtForwardOnEveryPage)
     EXPECT_EQ(none.textsOf("Total1"), QStringList({" (1,234.00)"}));
 }
 
-}  // namespace
+} // namespace

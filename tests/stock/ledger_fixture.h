@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 // A small firm for the ledger, balance and bin-card tests: two locations, items in two
@@ -21,7 +20,8 @@ protected:
 
     void SetUp() override
     {
-        db.execute("INSERT INTO StockLocation (LocationID, LocationName, Description) VALUES (2, 'Shop', '')");
+        db.execute("INSERT INTO StockLocation (LocationID, LocationName, Description) VALUES (2, "
+                   "'Shop', '')");
         temp.addItem("A0001", true, "TST", 2.5);
         temp.addItem("A0002", true, "TST", 4);
         temp.addItem("B0001", false, "OTH", 10);
@@ -30,7 +30,7 @@ protected:
     // The ledger kinds of A0001; the order of the calls is the entry order.
     void addLedgerDocuments()
     {
-        temp.addDocument(11, day(1), {{"A0001", 10.0, {}, {}}});  // number 2: the shipped one is 1
+        temp.addDocument(11, day(1), {{"A0001", 10.0, {}, {}}}); // number 2: the shipped one is 1
         temp.addDocument(45, day(5), {{"A0001", 5.0, {}, {}}});
         temp.addDocument(92, day(5), {{"A0001", 100.0, {}, {}}}, false, /*invledger*/ true);
         temp.addDocument(45, day(6), {{"A0001", 50.0, {}, {}}}, /*cancel*/ true);
@@ -43,7 +43,8 @@ protected:
     }
 
     // A ledger choice: a period when `from` is given, one location when `location` is.
-    static LedgerChoice choose(const QString& code, QDate from = {}, QDate to = {}, int location = 0)
+    static LedgerChoice choose(const QString& code, QDate from = {}, QDate to = {},
+                               int location = 0)
     {
         LedgerChoice choice;
         choice.itemCode = code;
@@ -53,8 +54,8 @@ protected:
         choice.location = location;
         return choice;
     }
-    static BinSelection bins(BinSelection::Kind kind, const QString& value = {}, const QString& from = {},
-                             const QString& to = {})
+    static BinSelection bins(BinSelection::Kind kind, const QString& value = {},
+                             const QString& from = {}, const QString& to = {})
     {
         BinSelection selection;
         selection.kind = kind;

@@ -1,5 +1,4 @@
 #include "ledger_fixture.h"
-
 #include "stock/ledger_query.h"
 #include "support/qt_printers.h"
 
@@ -24,9 +23,9 @@ TEST_F(LedgerQueryTest, ListsCountedLinesInDateAndEntryOrderWithARunningBalance)
     EXPECT_EQ(ledger.totalOut, 5.0);
     EXPECT_EQ(ledger.closing, 13.5);
     EXPECT_EQ(ledger.bin.fieldNames(),
-              QStringList({"TranNo", "TranType", "D1", "TranDate", "TranRefLong", "TranRefShort", "Text1",
-                           "StockIn", "StockOut", "Unit", "Rate", "GrossAmt", "DiscRate", "DiscAmt",
-                           "ItemValue", "Balance", "LocationName"}));
+              QStringList({"TranNo", "TranType", "D1", "TranDate", "TranRefLong", "TranRefShort",
+                           "Text1", "StockIn", "StockOut", "Unit", "Rate", "GrossAmt", "DiscRate",
+                           "DiscAmt", "ItemValue", "Balance", "LocationName"}));
     // The code is a value: another letter case finds the item, a pattern finds nothing.
     EXPECT_EQ(loadLedgerRows(choose("a0001")).bin.recordCount(), 7);
     EXPECT_EQ(loadLedgerRows(choose("A000_")).bin.recordCount(), 0);
@@ -44,12 +43,22 @@ TEST_F(LedgerQueryTest, PeriodsAndLocationsBringTheirBalanceForward)
         QStringList balances;
         double closing;
     } cases[] = {
-        {"period", choose("A0001", day(5), day(12)), true, 10, {"15", "15.5", "12.5", "10.5", "12.5"}, 12.5},
+        {"period",
+         choose("A0001", day(5), day(12)),
+         true,
+         10,
+         {"15", "15.5", "12.5", "10.5", "12.5"},
+         12.5},
         {"after every movement", choose("A0001", day(20), day(31)), true, 13.5, {}, 13.5},
         {"from after to", choose("A0001", day(10), day(5)), true, 15.5, {}, 15.5},
         {"before every movement", choose("A0001", QDate(2023, 1, 1), day(1)), false, 0, {"10"}, 10},
         {"one location", choose("A0001", {}, {}, 2), false, 0, {"2"}, 2},
-        {"location and period", choose("A0001", day(11), day(31), 1), true, 12.5, {"10.5", "11.5"}, 11.5},
+        {"location and period",
+         choose("A0001", day(11), day(31), 1),
+         true,
+         12.5,
+         {"10.5", "11.5"},
+         11.5},
         {"no lines", choose("A0002", day(1), day(31)), false, 0, {}, 0},
     };
     for (const auto& c : cases) {
@@ -67,7 +76,7 @@ TEST_F(LedgerQueryTest, LinesWithoutAProperLocationOrTypeCountOnlyWhereTheRuleSa
     temp.addDocument(45, day(1), {{"A0001", 1.0, {}, {}}});
     temp.addDocument(45, day(2), {{"A0001", 7.0, {}, {}}}, false, false, /*location*/ 0);
     temp.addDocument(45, day(3), {{"A0001", 20.0, {}, {}}}, false, false, /*no such location*/ 9);
-    temp.addDocument(77, day(4), {{"A0001", 300.0, {}, {}}});  // a type without a name
+    temp.addDocument(77, day(4), {{"A0001", 300.0, {}, {}}}); // a type without a name
     temp.addDocument(45, day(5), {{"A0001", 2.0, {}, {}}});
 
     // Location 0 never counts without a chosen location; the unnamed location and type count
@@ -82,7 +91,8 @@ TEST_F(LedgerQueryTest, LinesWithoutAProperLocationOrTypeCountOnlyWhereTheRuleSa
 TEST_F(LedgerQueryTest, StoredRunningBalanceFollowsTheLedgerAndSkipsLinesThatDoNotCount)
 {
     addLedgerDocuments();
-    temp.addDocument(45, day(3), {{"A0002", 0.1, {}, {}}, {"A0002", 0.2, {}, {}}, {"a0002", {}, 0.3, {}}});
+    temp.addDocument(45, day(3),
+                     {{"A0002", 0.1, {}, {}}, {"A0002", 0.2, {}, {}}, {"a0002", {}, 0.3, {}}});
     temp.addDocument(32, day(4), {{"Service", {}, 1.0, {}}});
     db.execute("UPDATE StockFlow SET Balance = 999");
 
@@ -90,14 +100,16 @@ TEST_F(LedgerQueryTest, StoredRunningBalanceFollowsTheLedgerAndSkipsLinesThatDoN
     for (const char* item : {"A0001", "A0002"}) {
         SCOPED_TRACE(item);
         const LedgerResult ledger = loadLedgerRows(choose(item));
-        const Recordset stored = db.query(
-            "SELECT Balance FROM StockFlow WHERE LineCounts = 1 AND ItemCode = ? ORDER BY LineDate, FlowId",
-            {item});
+        const Recordset stored = db.query("SELECT Balance FROM StockFlow WHERE LineCounts = 1 AND "
+                                          "ItemCode = ? ORDER BY LineDate, FlowId",
+                                          {item});
         EXPECT_EQ(column(stored, "Balance"), column(ledger.bin, "Balance"));
     }
-    EXPECT_EQ(db.scalar("SELECT Balance FROM StockFlow WHERE ItemCode = 'Service'"), QVariant(-1.0));
+    EXPECT_EQ(db.scalar("SELECT Balance FROM StockFlow WHERE ItemCode = 'Service'"),
+              QVariant(-1.0));
     // Cancelled and non-moving lines keep what they held.
-    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM StockFlow WHERE LineCounts = 0 AND Balance = 999"), QVariant(2));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM StockFlow WHERE LineCounts = 0 AND Balance = 999"),
+              QVariant(2));
     // A second run has nothing to change.
     EXPECT_EQ(recomputeRunningBalances(), 0);
 }
@@ -113,7 +125,8 @@ TEST_F(LedgerQueryTest, BinCardsCarryOpeningClosingAndTheStoredBalances)
     EXPECT_EQ(column(cards, "OpBalance"), QStringList({"10", "0", "0"}));
     EXPECT_EQ(column(cards, "ClBalance"), QStringList({"12.5", "0", "0"}));
     cards.moveFirst();
-    EXPECT_EQ(column(cards.child("ChildCmd"), "Balance"), QStringList({"15", "15.5", "12.5", "10.5", "12.5"}));
+    EXPECT_EQ(column(cards.child("ChildCmd"), "Balance"),
+              QStringList({"15", "15.5", "12.5", "10.5", "12.5"}));
 
     // Without a period every line prints and the card closes on the last stored balance.
     Recordset whole = loadBinCards(bins(BinSelection::All), false, day(5), day(12));
@@ -132,7 +145,8 @@ TEST_F(LedgerQueryTest, BinCardsCarryOpeningClosingAndTheStoredBalances)
         {"service range", bins(BinSelection::Range, {}, "Service", "Service"), {}},
     };
     for (const auto& s : selections)
-        EXPECT_EQ(column(loadBinCards(s.selection, false, day(1), day(31)), "ItemCode"), s.items) << s.name;
+        EXPECT_EQ(column(loadBinCards(s.selection, false, day(1), day(31)), "ItemCode"), s.items)
+            << s.name;
 }
 
-}  // namespace
+} // namespace

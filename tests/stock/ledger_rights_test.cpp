@@ -1,5 +1,4 @@
 #include "ledger_fixture.h"
-
 #include "support/message_double.h"
 #include "support/qt_printers.h"
 #include "ui/app_state.h"
@@ -17,17 +16,18 @@ TEST_F(RightsTest, OnlyTheAdministratorPassesWithoutTheTableAndEverythingElseFai
 {
     db.execute("UPDATE userrights SET Operator1 = 1 WHERE RightID = 232");
     db.execute("UPDATE userrights SET Operator9 = 1 WHERE RightID = 236");
-    const QString ledgers = db.scalar("SELECT RightType FROM userrights WHERE RightID = 232").toString();
+    const QString ledgers =
+        db.scalar("SELECT RightType FROM userrights WHERE RightID = 232").toString();
     const struct {
         int user;
         int right;
         bool refused;
     } cases[] = {
-        {1, 232, false},  {1, 9999, false},  // the administrator is never asked
-        {2, 232, true},   {2, 236, false},   // user 2 reads Operator1
-        {10, 236, true},  {10, 232, false},  // user 10 reads Operator9
-        {2, 9999, true},                     // no such right
-        {0, 236, true},   {11, 236, true},   // nobody logged in, no column
+        {1, 232, false}, {1, 9999, false}, // the administrator is never asked
+        {2, 232, true},  {2, 236, false},  // user 2 reads Operator1
+        {10, 236, true}, {10, 232, false}, // user 10 reads Operator9
+        {2, 9999, true},                   // no such right
+        {0, 236, true},  {11, 236, true},  // nobody logged in, no column
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "user " << c.user << " right " << c.right);
@@ -47,4 +47,4 @@ TEST_F(RightsTest, OnlyTheAdministratorPassesWithoutTheTableAndEverythingElseFai
     EXPECT_EQ(messages.last().title, "Not Allowed");
 }
 
-}  // namespace
+} // namespace

@@ -1,23 +1,22 @@
 #include "ledger_window_fixture.h"
-
 #include "stock/product_serial.h"
 #include "support/qt_printers.h"
 #include "ui/app_state.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
+#include "ui/window_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-
 #include <QMdiArea>
-#include "ui/window_registry.h"
+#include <QPushButton>
 
 namespace {
 
 class SerialTest : public LedgerWindowFixture {
 protected:
-    qint64 addSerials(int type, QDate date, QStringList serials, bool cancel = false, bool invledger = false)
+    qint64 addSerials(int type, QDate date, QStringList serials, bool cancel = false,
+                      bool invledger = false)
     {
         std::vector<TestLine> lines;
         for (int i = 0; i < serials.size(); ++i)
@@ -83,7 +82,7 @@ TEST_F(SerialTest, DoubleClickOpensOnlyMappedTypes)
     ProductSerial& w = *search("PO-7");
     ASSERT_EQ(w.DetailGrid->realRows(), 2);
 
-    w.DetailGrid->setCurrentCell(0, 0);  // a purchase order: no window
+    w.DetailGrid->setCurrentCell(0, 0); // a purchase order: no window
     w.DetailGrid_DblClick();
     EXPECT_FALSE(WindowRegistry::instance().isOpen("AddInventory"));
     EXPECT_FALSE(AppState::instance().LOpen);
@@ -95,4 +94,4 @@ TEST_F(SerialTest, DoubleClickOpensOnlyMappedTypes)
     EXPECT_EQ(AppState::instance().LedgerRef, added);
 }
 
-}  // namespace
+} // namespace

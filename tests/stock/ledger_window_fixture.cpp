@@ -5,9 +5,9 @@
 #include "ui/app_state.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
+#include "ui/window_registry.h"
 
 #include <QMdiArea>
-#include "ui/window_registry.h"
 
 void LedgerWindowFixture::SetUp()
 {
@@ -35,7 +35,8 @@ void LedgerWindowFixture::TearDown()
 
 void LedgerWindowFixture::logInOperatorRefused(std::initializer_list<int> rights)
 {
-    db.execute("INSERT OR IGNORE INTO Users (UserID, UserName, Password, Notes) VALUES (2, 'Clerk', '', '')");
+    db.execute("INSERT OR IGNORE INTO Users (UserID, UserName, Password, Notes) VALUES (2, "
+               "'Clerk', '', '')");
     for (int right : rights)
         db.execute("UPDATE userrights SET Operator1 = 1 WHERE RightID = ?", {right});
     AppState::instance().NOLMUser = 2;

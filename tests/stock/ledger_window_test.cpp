@@ -1,6 +1,5 @@
-#include "ledger_window_fixture.h"
-
 #include "documents/document_form.h"
+#include "ledger_window_fixture.h"
 #include "stock/inventory_ledgers.h"
 #include "stock/item_lookup.h"
 #include "support/qt_printers.h"
@@ -10,6 +9,7 @@
 #include "ui/data_source.h"
 #include "ui/lookup_list.h"
 #include "ui/modal_runner.h"
+#include "ui/window_registry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,11 +17,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
-
-#include <QMdiArea>
-#include "ui/window_registry.h"
 
 namespace {
 
@@ -62,8 +60,8 @@ TEST_F(LedgerWindowTest, DisplayShowsTheLinesRunningBalanceAndTotals)
 
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(gridColumn(*w.DetailGrid, TranCol),
-              QStringList({"O.B. 2", "Add Adj. 1", "Add Adj. 3", "Red. Adj. 1", "Transfer 1", "Transfer 1",
-                           "Production 1"}));
+              QStringList({"O.B. 2", "Add Adj. 1", "Add Adj. 3", "Red. Adj. 1", "Transfer 1",
+                           "Transfer 1", "Production 1"}));
     EXPECT_EQ(gridColumn(*w.DetailGrid, DateCol).first(), "01-01-24");
     EXPECT_EQ(gridColumn(*w.DetailGrid, BalanceCol),
               QStringList({"10.00", "15.00", "15.50", "12.50", "10.50", "12.50", "13.50"}));
@@ -108,12 +106,14 @@ TEST_F(LedgerWindowTest, RefusesAnInvalidItemOrLocationBeforeAnyQuery)
         const char* message;
         const char* title;
     } cases[] = {
-        {"", nullptr, &InventoryLedgers::ViewBttn, "Select a valid inventory item to view ledger.", "Invalid Item"},
-        {"", nullptr, &InventoryLedgers::PrintBttn, "Select a valid inventory item to print ledger.", "Invalid Item"},
+        {"", nullptr, &InventoryLedgers::ViewBttn, "Select a valid inventory item to view ledger.",
+         "Invalid Item"},
+        {"", nullptr, &InventoryLedgers::PrintBttn,
+         "Select a valid inventory item to print ledger.", "Invalid Item"},
         {"A0001", "Nowhere", &InventoryLedgers::ViewBttn, "Select a correct location of inventory.",
          "Invalid Location"},
-        {"A0001", "Nowhere", &InventoryLedgers::PrintBttn, "Select a correct location of inventory.",
-         "Invalid Location"},
+        {"A0001", "Nowhere", &InventoryLedgers::PrintBttn,
+         "Select a correct location of inventory.", "Invalid Location"},
     };
     ModalRunner::Scope noPreview([](QDialog&) {
         ADD_FAILURE() << "nothing may print";
@@ -138,7 +138,7 @@ TEST_F(LedgerWindowTest, PrintReloadsWithTheCurrentChoicesAndShowsTheBinCard)
     InventoryLedgers& w = *openLedger();
     w.ICode->setText("A0001");
     w.ViewBttn->click();
-    choosePeriod(w, day(11), day(31));  // changed after the display
+    choosePeriod(w, day(11), day(31)); // changed after the display
     QStringList previews;
     ModalRunner::Scope preview([&](QDialog& dialog) {
         previews << dialog.windowTitle();
@@ -176,7 +176,8 @@ TEST_F(LedgerWindowTest, DoubleClickOpensTheLinesDocumentWhenItsRightAllows)
     InventoryLedgers& w = *openLedger();
     w.ICode->setText("A0001");
     w.ViewBttn->click();
-    const qint64 added = db.scalar("SELECT TranNo FROM Transactions WHERE TranType = 45 AND DocNo = 1").toLongLong();
+    const qint64 added =
+        db.scalar("SELECT TranNo FROM Transactions WHERE TranType = 45 AND DocNo = 1").toLongLong();
     auto doubleClick = [&w](int row) {
         w.DetailGrid->setCurrentCell(row, TranCol);
         QTest::mouseDClick(w.DetailGrid->viewport(), Qt::LeftButton, {},
@@ -252,4 +253,4 @@ TEST_F(LedgerWindowTest, ItemLookupNarrowsTheListAndKeepsOnlyRealCodes)
     }
 }
 
-}  // namespace
+} // namespace
