@@ -56,11 +56,15 @@ VoucherHeader VoucherHeader::fromWindow(const QWidget* window, const QString& lo
 void addCompanyHeader(ReportSection& section, int width)
 {
     section.addImage(QStringLiteral("Logo"), {0, 0, 1600, 1100});
+    // Beside the logo the company lines stand right-aligned in their block.
     const int left = 1700;
-    section.addLabel(QStringLiteral("CoName"), {left, 0, width - left, 450}).bold().fontSize(16);
-    section.addLabel(QStringLiteral("CoAdd"), {left, 450, width - left, 280}).fontSize(9);
-    section.addLabel(QStringLiteral("CoTel"), {left, 730, width - left, 280}).fontSize(9);
-    section.addLabel(QStringLiteral("CoEMail"), {left, 1010, width - left, 280}).fontSize(9);
+    section.addLabel(QStringLiteral("CoName"), {left, 0, width - left, 450})
+        .bold()
+        .fontSize(16)
+        .align(TextAlign::Right);
+    section.addLabel(QStringLiteral("CoAdd"), {left, 450, width - left, 280}).fontSize(9).align(TextAlign::Right);
+    section.addLabel(QStringLiteral("CoTel"), {left, 730, width - left, 280}).fontSize(9).align(TextAlign::Right);
+    section.addLabel(QStringLiteral("CoEMail"), {left, 1010, width - left, 280}).fontSize(9).align(TextAlign::Right);
 }
 
 void fillCompanyHeader(ReportLayout& layout, const QString& logoFile, int fullWidth)

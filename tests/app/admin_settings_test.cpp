@@ -4,6 +4,7 @@
 #include "app_fixture.h"
 #include "data/database.h"
 #include "data/stock_rules.h"
+#include "documents/document_numbers.h"
 #include "ui/app_state.h"
 #include "ui/modal_runner.h"
 
@@ -186,9 +187,7 @@ TEST_F(ClearTest, LeavesOneFreshOpeningDocumentAndLinesThatCountNowhere)
                   "SELECT COUNT(*) FROM StockFlow WHERE LineCounts <> 0 OR LineDate IS NOT NULL")),
               0);
     EXPECT_TRUE(ItemBalance(QStringLiteral("A0001")).isNull());
-    EXPECT_EQ(count(QStringLiteral(
-                  "SELECT COALESCE(MAX(DocNo), 0) + 1 FROM Transactions WHERE TranType = 45")),
-              1);
+    EXPECT_EQ(NextDocNo(45), 1);
 }
 
 TEST_F(ClearTest, ClearingTwiceGivesTheNextTranNo)

@@ -188,6 +188,8 @@ TEST_F(AdminUsersTest, ResetPasswordStoresTheEmptyPasswordAtOnce)
     EXPECT_TRUE(passwordMatches(stored(2), QString()));
     EXPECT_EQ(scalar(QStringLiteral("SELECT UserName FROM Users WHERE UserID = 2")).toString(),
               QStringLiteral("clerk"));
+    // The login takes the empty password from now on.
+    EXPECT_NE(logIn(2), nullptr);
 }
 
 // --- Password --------------------------------------------------------------------------------

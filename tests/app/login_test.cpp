@@ -1,4 +1,5 @@
 #include "app/login_form.h"
+#include "app/navigation.h"
 #include "app/parent.h"
 #include "app_fixture.h"
 #include "data/database.h"
@@ -41,6 +42,24 @@ TEST_F(LoginTest, WrongPasswordEmptiesTheBoxAndLetsTheUserTryAgain)
     EXPECT_EQ(Parent::instance()->windowTitle(), QStringLiteral("Tarvix - Your Company Name"));
     EXPECT_EQ(Parent::instance()->NOLMUser, 2);
     EXPECT_EQ(Parent::instance()->UName, QStringLiteral("Clerk"));
+}
+
+// A fresh database: the administrator, empty password, lands on the main window with the panel.
+TEST_F(LoginTest, AdministratorWithTheEmptyPasswordOpensTheMainWindowWithThePanel)
+{
+    LoginForm login;
+    EXPECT_EQ(login.UserCombo->currentText(), QStringLiteral("Administrator"));
+    login.OkBttn->click();
+    Parent* main = Parent::instance();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(main->NOLMUser, 1);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tarvix - ") + main->BizName);
+    EXPECT_FALSE(main->BizName.isEmpty());
+    EXPECT_TRUE(main->isVisible());
+    auto* panel = main->findChild<Navigation*>(QStringLiteral("Navigation"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
 }
 
 // Stored digests are verified; an old plain value is compared exactly and, after a login,

@@ -101,6 +101,36 @@ TEST_F(MenusTest, BothAdjustmentEntriesShareRight142)
     EXPECT_TRUE(WindowRegistry::instance().isOpen(QStringLiteral("AddInventory")));
 }
 
+// Entries that share a right are refused together, each with that right's name.
+TEST_F(MenusTest, EntriesSharingARightAreRefusedTogether)
+{
+    addUser(2, QStringLiteral("Clerk"));
+    struct Case {
+        int right;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {130, "AdjMod_30", "AdjMod_32"},
+        {132, "AdjMod_40", "AdjMod_45"},
+        {232, "Reports_150", "Reports_160"},
+    };
+    for (const Case& c : cases)
+        setRefused(c.right, 2);
+    ASSERT_NE(logIn(2), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.right);
+        const QString refusal = QStringLiteral("You do not have access to ") + rightName(c.right);
+        for (const char* name : {c.first, c.second}) {
+            messages.clear();
+            entry(QString::fromLatin1(name))->trigger();
+            ASSERT_EQ(messages.count(), 1) << name;
+            EXPECT_EQ(messages.last().text, refusal) << name;
+        }
+    }
+    EXPECT_TRUE(modals.isEmpty());
+}
+
 TEST_F(MenusTest, ChildWindowIsBroughtToTheFrontNotCreatedAgain)
 {
     int created = 0;
@@ -139,8 +169,11 @@ TEST_F(MenusTest, AdministratorOnlyEntriesRefuseOperators)
     EXPECT_TRUE(modals.isEmpty());
 
     // Passwords and About are open to every user.
+    messages.clear();
+    entry(QStringLiteral("Gen_70"))->trigger();
     entry(QStringLiteral("Hlp_10"))->trigger();
-    EXPECT_EQ(modals, QStringList{QStringLiteral("About")});
+    EXPECT_EQ(modals, (QStringList{QStringLiteral("Password"), QStringLiteral("About")}));
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(MenusTest, AdministratorOpensTheAdministrationWindows)

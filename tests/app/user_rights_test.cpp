@@ -107,3 +107,14 @@ TEST_F(UserRightsTest, WithoutOperatorsADoubleClickChangesNothing)
             .toInt(),
         0);
 }
+
+// The rights guard windows, not the login or one's own password.
+TEST_F(UserRightsTest, OperatorRefusedEveryRightStillLogsInAndChangesHisPassword)
+{
+    execute(QStringLiteral("UPDATE userrights SET Operator1 = 1"));
+    ASSERT_NE(logIn(2), nullptr);
+    messages.clear();
+    entry(QStringLiteral("Gen_70"))->trigger();
+    EXPECT_EQ(modals, QStringList{QStringLiteral("Password")});
+    EXPECT_TRUE(messages.empty());
+}

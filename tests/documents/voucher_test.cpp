@@ -142,7 +142,8 @@ TEST_F(VoucherTest, CompanyLinesCentreWithoutTheLogo)
     const PageItem* picture = with.pages.front().find("Logo");
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->kind, PageItem::Image);
-    EXPECT_EQ(with.pages.front().find("CoName")->alignment, TextAlign::Left);
+    for (const char* line : {"CoName", "CoAdd", "CoTel", "CoEMail"})
+        EXPECT_EQ(with.pages.front().find(line)->alignment, TextAlign::Right) << line;
 }
 
 }  // namespace

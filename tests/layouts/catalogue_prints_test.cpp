@@ -9,9 +9,53 @@
 #include "ui/modal_runner.h"
 
 #include <QDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Reads Code 39 bars back into characters as a scanner would, without the encoder: each
+// character is five bars and the four spaces between them, three of the nine wide.
+QString readCode39(std::vector<QRectF> bars)
+{
+    static const std::pair<char, const char*> patterns[] = {
+        {'0', "000110100"}, {'1', "100100001"}, {'2', "001100001"}, {'3', "101100000"},
+        {'4', "000110001"}, {'5', "100110000"}, {'6', "001110000"}, {'7', "000100101"},
+        {'8', "100100100"}, {'9', "001100100"}, {'A', "100001001"}, {'B', "001001001"},
+        {'C', "101001000"}, {'D', "000011001"}, {'E', "100011000"}, {'F', "001011000"},
+        {'G', "000001101"}, {'H', "100001100"}, {'I', "001001100"}, {'J', "000011100"},
+        {'K', "100000011"}, {'L', "001000011"}, {'M', "101000010"}, {'N', "000010011"},
+        {'O', "100010010"}, {'P', "001010010"}, {'Q', "000000111"}, {'R', "100000110"},
+        {'S', "001000110"}, {'T', "000010110"}, {'U', "110000001"}, {'V', "011000001"},
+        {'W', "111000000"}, {'X', "010010001"}, {'Y', "110010000"}, {'Z', "011010000"},
+        {'-', "010000101"}, {'.', "110000100"}, {' ', "011000100"}, {'*', "010010100"},
+        {'$', "010101000"}, {'/', "010100010"}, {'+', "010001010"}, {'%', "000101010"}};
+    if (bars.empty() || bars.size() % 5 != 0)
+        return QStringLiteral("?");
+    std::sort(bars.begin(), bars.end(),
+              [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    std::vector<double> widths; // bar, space, bar, ... within each character
+    for (std::size_t c = 0; c < bars.size(); c += 5)
+        for (std::size_t k = 0; k < 5; ++k) {
+            widths.push_back(bars[c + k].width());
+            if (k < 4)
+                widths.push_back(bars[c + k + 1].left() - bars[c + k].right());
+        }
+    const double narrow = *std::min_element(widths.begin(), widths.end());
+    QString text;
+    for (std::size_t c = 0; c < widths.size(); c += 9) {
+        std::string pattern;
+        for (std::size_t k = 0; k < 9; ++k)
+            pattern += widths[c + k] > 1.5 * narrow ? '1' : '0';
+        const auto* match = std::find_if(std::begin(patterns), std::end(patterns),
+                                         [&](const auto& p) { return pattern == p.second; });
+        text += match == std::end(patterns) ? QLatin1Char('?') : QLatin1Char(match->first);
+    }
+    return text;
+}
 
 // Three categories besides the shipped "Service": one with two sub-categories, one whose only
 // sub-category is empty, and one whose code holds a quote, which Code 39 cannot carry.
@@ -245,6 +289,74 @@ TEST_F(CataloguePrints, PrintsShowTheirPreviewModallyAndLetGoOfTheirRecordsetWhe
     EXPECT_EQ(shown[3].rows, 1);
     EXPECT_FALSE(CIRst().isOpen());
     EXPECT_FALSE(IBRst().isOpen());
+}
+
+TEST_F(CataloguePrints, LabelBarsScanBackToTheItemCodeBetweenItsStartAndStopMarks)
+{
+    // A category code is typed by the user, so item codes may hold lower-case letters; the
+    // scanner returns them in capitals, which the documents match without regard to case.
+    Database& db = m_db.db();
+    db.execute("INSERT INTO StockLevel1 (CatID, CatName) VALUES ('fur', 'Furniture')");
+    db.execute("INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES "
+               "('fur01', 'Chairs', 'fur')");
+    db.execute("INSERT INTO StockLevel3 (ItemCode, ItemName, SellingPrice, BrandID, Status, "
+               "SubCatID, CatID) VALUES ('fur010007', 'Stool', 5, 2, 0, 'fur01', 'fur')");
+    const struct {
+        int index;
+        CatalogueSelection selection;
+        const char* control;
+    } cases[] = {{6, {"01", "0101", "01010001"}, "ItemBarCode"},
+                 {6, {"fur", "fur01", "fur010007"}, "ItemBarCode"},
+                 {7, {"fur", "fur01", "fur010007"}, "ItemBarCode24"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selection.itemCode.toStdString());
+        const PageModel model = print(c.index, c.selection);
+        const PageItem* bars = model.pages.at(0).find(c.control);
+        ASSERT_NE(bars, nullptr);
+        ASSERT_EQ(bars->kind, PageItem::Bars);
+        const QString scanned = readCode39(bars->bars);
+        EXPECT_EQ(scanned.compare("*" + c.selection.itemCode + "*", Qt::CaseInsensitive), 0)
+            << scanned.toStdString();
+    }
+}
+
+TEST_F(CataloguePrints, ChartRunsOverPagesNumberedOfTheirTotal)
+{
+    for (int n = 3; n <= 80; ++n)
+        m_db.db().execute(
+            "INSERT INTO StockLevel3 (ItemCode, ItemName, SubCatID, CatID) VALUES (?, ?, "
+            "'0101', '01')",
+            {QString("0101%1").arg(n, 4, 10, QLatin1Char('0')), QString("Nail %1").arg(n)});
+    const PageModel model = print(0, {});
+    ASSERT_EQ(model.pageCount(), 2);
+    EXPECT_EQ(model.textsOf("PageNoLbl"), QStringList({"Page  1  of  2", "Page  2  of  2"}));
+    EXPECT_EQ(model.textsOf("ItemCode").size(), 82);
+    EXPECT_EQ(model.textsOf("ItemCount"), QStringList({"81", "0", "1"}));
+}
+
+TEST_F(CataloguePrints, ChartExportedToPdfHoldsTheTextOfItsPages)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const PageModel model = print(0, {});
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString path = out.filePath("chart.pdf");
+    openCatalogueSource(0, {});
+    ASSERT_TRUE(ReportRunner::exportPdf(*catalogueLayout(0), path));
+    EXPECT_FALSE(CIRst().isOpen());
+
+    QProcess reader;
+    reader.start(pdftotext, {"-layout", path, "-"});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    // Spacing is the reader's guess, so blanks are compared as one.
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    for (const QString& shown : model.texts())
+        EXPECT_TRUE(text.contains(shown.simplified())) << shown.toStdString();
+    EXPECT_LT(text.indexOf("Hardware"), text.indexOf("Tools"));
+    EXPECT_LT(text.indexOf("Tools"), text.indexOf("Odds"));
 }
 
 } // namespace

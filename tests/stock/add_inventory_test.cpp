@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,75 @@ TEST_F(AddInventoryTest, SavesANewDocumentWithItsHeaderAndNumberedLines)
     EXPECT_EQ(w.LastSavedTranNo, h.value("TranNo").toLongLong());
 }
 
+// Every header column a save writes: the first save all 41, later saves the same but the
+// two "added" columns, which keep the first save's values.
+TEST_F(AddInventoryTest, WritesEveryHeaderColumnFirstAndAllButTheAddedOnesOnEdits)
+{
+    const QStringList emptyTexts = {"Nature", "D1",    "D1Date", "D2",    "D2Date", "text1",  "text2",
+                                    "text3",  "text4", "text5",  "text6", "text7",  "text8",  "text9",
+                                    "text10", "text11", "text12"};
+    const QStringList zeros = {"Numeric1", "Numeric2", "Discount", "Tax1", "Tax2", "AdditionalTax",
+                               "carriage", "Received", "Balance",  "Cancel", "invledger"};
+    const int ali = db().scalar(QStringLiteral("SELECT EmpID FROM Employees WHERE EmpName = 'Ali'")).toInt();
+    AddInventory& w = openWindow();
+    auto expectWritten = [&](int user) {
+        Recordset h = db().query(QStringLiteral("SELECT * FROM Transactions WHERE TranType = 45"));
+        ASSERT_EQ(h.recordCount(), 1);
+        h.moveFirst();
+        for (const QString& c : emptyTexts) {
+            EXPECT_FALSE(h.isNull(c)) << c.toStdString();
+            EXPECT_EQ(h.text(c), "") << c.toStdString();
+        }
+        for (const QString& c : zeros) {
+            EXPECT_FALSE(h.isNull(c)) << c.toStdString();
+            EXPECT_EQ(h.number(c), 0.0) << c.toStdString();
+        }
+        EXPECT_EQ(h.value("DocNo").toInt(), 1);
+        EXPECT_EQ(h.text("TranDate"), "2024-03-05");
+        EXPECT_EQ(h.value("EmpID").toInt(), ali);
+        EXPECT_EQ(h.text("Desc"), "counted");
+        EXPECT_EQ(h.value("TranType").toInt(), 45);
+        EXPECT_DOUBLE_EQ(h.number("tramount"), 10.0);
+        EXPECT_EQ(h.text("WordsAmt"), "ten and 00/100 only.");
+        EXPECT_EQ(h.value("LocationFrom").toInt(), 2);
+        EXPECT_EQ(h.value("LocationTo").toInt(), 2);
+        EXPECT_EQ(h.value("UserEdited").toInt(), user);
+        EXPECT_TRUE(QDateTime::fromString(h.text("TimeEdited"), "yyyy-MM-dd HH:mm:ss").isValid())
+            << h.text("TimeEdited").toStdString();
+    };
+
+    typeLine(0, QStringLiteral("TST0001"), QStringLiteral("4"));
+    w.TrDate->setDate(QDate(2024, 3, 5));
+    w.LocationList->setText(QStringLiteral("Yard"));
+    w.EmpList->setText(QStringLiteral("Ali"));
+    w.Desc->setText(QStringLiteral("counted"));
+    w.SaveBttn_Click();
+    ASSERT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
+    expectWritten(1);
+    EXPECT_EQ(count("SELECT UserAdded FROM Transactions WHERE TranType = 45"), 1);
+    EXPECT_TRUE(QDateTime::fromString(db().scalar("SELECT TimeAdded FROM Transactions WHERE TranType = 45").toString(),
+                                      "yyyy-MM-dd HH:mm:ss")
+                    .isValid());
+
+    // Another program scribbled over the row: an edit rewrites its 39 columns.
+    QStringList sets;
+    for (const QString& c : emptyTexts)
+        sets << QStringLiteral("\"%1\" = 'x'").arg(c);
+    for (const QString& c : zeros)
+        sets << QStringLiteral("\"%1\" = 5").arg(c);
+    sets << "UserAdded = 7" << "TimeAdded = '2001-02-03 04:05:06'" << "TimeEdited = '2001-02-03 04:05:06'";
+    db().execute(QStringLiteral("UPDATE Transactions SET %1 WHERE TranType = 45").arg(sets.join(", ")));
+    AppState::instance().NOLMUser = 2;
+    w.RetBttn_Click();
+    w.CancelOption->setChecked(false);  // the scribbled Cancel shows ticked
+    w.SaveBttn_Click();
+    ASSERT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
+    expectWritten(2);
+    EXPECT_EQ(count("SELECT UserAdded FROM Transactions WHERE TranType = 45"), 7);
+    EXPECT_EQ(db().scalar("SELECT TimeAdded FROM Transactions WHERE TranType = 45").toString(), "2001-02-03 04:05:06");
+    EXPECT_NE(db().scalar("SELECT TimeEdited FROM Transactions WHERE TranType = 45").toString(), "2001-02-03 04:05:06");
+}
+
 TEST_F(AddInventoryTest, DocumentWithoutLinesSavesItsHeaderAlone)
 {
     AddInventory& w = openWindow();
@@ -183,6 +253,8 @@ TEST_F(AddInventoryTest, CancelledDocumentMovesNoStockAndLooksIt)
     w.SaveBttn_Click();
     EXPECT_EQ(count("SELECT Cancel FROM Transactions WHERE TranNo = ?", {tranNo}), 1);
     EXPECT_TRUE(ItemBalance(QStringLiteral("TST0001")).isNull());
+    EXPECT_TRUE(ItemBalance(QStringLiteral("TST0001"), StockScope::at(1)).isNull());
+    EXPECT_TRUE(ItemBalance(QStringLiteral("TST0001"), StockScope::upTo(QDate::currentDate(), 1)).isNull());
     EXPECT_FALSE(w.CancelOption->isChecked());
     EXPECT_FALSE(w.CancelOption->font().bold());
     EXPECT_EQ(w.CancelOption->palette().color(QPalette::WindowText), QColor(64, 64, 64));
@@ -395,6 +467,22 @@ TEST_F(AddInventoryTest, DeleteAsksThenRemovesTheShownDocument)
     w.RetBttn_Click();
     EXPECT_EQ(m_messages.last().text, NotFound);
     EXPECT_EQ(m_messages.last().title, "Record Not Found");
+}
+
+TEST_F(AddInventoryTest, DeletedDocumentsNumberComesBackButNeverItsTranNo)
+{
+    AddInventory& w = openWindow();
+    saveDocument(QStringLiteral("TST0001"), QStringLiteral("2"));
+    const qint64 deleted = saveDocument(QStringLiteral("TST0001"), QStringLiteral("3"));
+    w.RetBttn_Click();
+    ASSERT_EQ(w.shownTranNo(), deleted);
+    w.DelBttn_Click();  // Yes
+    ASSERT_EQ(w.DocNo->text(), "2");
+    const qint64 next = saveDocument(QStringLiteral("TST0002"), QStringLiteral("1"));
+    EXPECT_GT(next, deleted);
+    EXPECT_EQ(count("SELECT DocNo FROM Transactions WHERE TranNo = ?", {next}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ?", {deleted}), 0);
+    EXPECT_DOUBLE_EQ(ItemBalance(QStringLiteral("TST0001")).toDouble(), 2.0);
 }
 
 TEST_F(AddInventoryTest, BrowsesTheDocumentsOfItsTypeInNumberOrder)

@@ -1,3 +1,4 @@
+#include "data/stock_rules.h"
 #include "ledger_window_fixture.h"
 #include "stock/inventory_balances.h"
 #include "stock/inventory_ledgers.h"
@@ -7,6 +8,7 @@
 #include "ui/data_combo.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
+#include "ui/formats.h"
 #include "ui/lookup_list.h"
 #include "ui/modal_runner.h"
 #include "ui/window_registry.h"
@@ -121,6 +123,50 @@ TEST_F(BalancesWindowTest, EachSelectionDisplaysItsItemsAndTheirValue)
     w.ViewBttn->click();
     EXPECT_EQ(gridColumn(*w.DetailGrid, 8), QStringList({"(8.00)"}));
     EXPECT_EQ(w.InvValLbl->text(), " (8.00)");
+}
+
+TEST_F(BalancesWindowTest, PeriodAndLocationFiguresAgreeWithItemBalance)
+{
+    InventoryBalances& w = *open();
+    const struct {
+        QDate from;
+        QDate to;
+        int location;
+    } cases[] = {
+        {day(5), day(31), 0}, {day(11), day(12), 0}, {day(13), day(4), 0},
+        {day(1), day(31), 2}, {day(11), day(31), 1},
+    };
+    const QString amount = QStringLiteral("0.00;(0.00)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1..%2 at %3")
+                         .arg(c.from.toString(Qt::ISODate), c.to.toString(Qt::ISODate))
+                         .arg(c.location)
+                         .toStdString());
+        w.BalDt[0]->setDate(c.from);
+        w.BalDt[1]->setDate(c.to);
+        w.LocationOpt->setChecked(c.location != 0);
+        w.LocationOpt_Click();
+        w.LocationList->setText(c.location == 2 ? "Shop" : c.location == 1 ? "Main Store" : "");
+        w.ViewBttn->click();
+        ASSERT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
+
+        QStringList expected;
+        for (const char* code : {"A0001", "A0002", "B0001"})
+            if (ItemBalance(code, StockScope::upTo(c.to, c.location)).toDouble() != 0)
+                expected << code;
+        const QStringList listed = gridColumn(*w.DetailGrid, 0);
+        EXPECT_EQ(listed, expected);
+        for (int row = 0; row < listed.size(); ++row) {
+            const QString& code = listed[row];
+            const double opening =
+                ItemBalance(code, StockScope::before(c.from, c.location)).toDouble();
+            const double closing = ItemBalance(code, StockScope::upTo(c.to, c.location)).toDouble();
+            EXPECT_EQ(w.DetailGrid->displayText(row, 2), formatNumber(opening, amount))
+                << code.toStdString();
+            EXPECT_EQ(w.DetailGrid->displayText(row, 5), formatNumber(closing, amount))
+                << code.toStdString();
+        }
+    }
 }
 
 TEST_F(BalancesWindowTest, ChecksChoicesInOrderBeforeDisplayOrPrint)

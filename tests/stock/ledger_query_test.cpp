@@ -1,4 +1,5 @@
 #include "ledger_fixture.h"
+#include "stock/balance_query.h"
 #include "stock/ledger_query.h"
 #include "support/qt_printers.h"
 
@@ -86,6 +87,18 @@ TEST_F(LedgerQueryTest, LinesWithoutAProperLocationOrTypeCountOnlyWhereTheRuleSa
     const LedgerResult period = loadLedgerRows(choose("A0001", day(5), day(5)));
     EXPECT_EQ(period.opening, 321.0);
     EXPECT_EQ(column(period.bin, "Balance"), QStringList({"323"}));
+
+    // The balances and the stored running balance count every line, whatever its location
+    // or type, so the last stored balance is the whole quantity.
+    BalanceChoice choice;
+    choice.from = day(1);
+    choice.to = day(31);
+    EXPECT_EQ(column(loadBalanceRows(choice), "ClBal"), QStringList({"330"}));
+    recomputeRunningBalances();
+    EXPECT_EQ(column(db.query("SELECT Balance FROM StockFlow WHERE ItemCode = 'A0001' "
+                              "ORDER BY LineDate, FlowId"),
+                     "Balance"),
+              QStringList({"1", "8", "28", "328", "330"}));
 }
 
 TEST_F(LedgerQueryTest, StoredRunningBalanceFollowsTheLedgerAndSkipsLinesThatDoNotCount)

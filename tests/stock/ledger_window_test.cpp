@@ -203,6 +203,71 @@ TEST_F(LedgerWindowTest, DoubleClickOpensTheLinesDocumentWhenItsRightAllows)
     EXPECT_EQ(document->shownTranNo(), added);
     EXPECT_EQ(AppState::instance().LedgerRef, added);
     EXPECT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
+
+    // A second line of the same kind takes the open window over to its own document.
+    const qint64 later =
+        db.scalar("SELECT TranNo FROM Transactions WHERE TranType = 45 AND DocNo = 3").toLongLong();
+    w.DetailGrid->setCurrentCell(2, TranCol);
+    ASSERT_EQ(w.LTranNo->text(), QString::number(later));
+    w.DetailGrid_DblClick();
+    EXPECT_EQ(WindowRegistry::instance().find<DocumentForm>("AddInventory"), document);
+    EXPECT_EQ(document->shownTranNo(), later);
+    EXPECT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
+}
+
+TEST_F(LedgerWindowTest, OpeningBalanceLineBringsUpItsWindowAndDropsAPendingRequest)
+{
+    InventoryLedgers& w = *openLedger();
+    w.ICode->setText("A0001");
+    w.ViewBttn->click();
+    w.DetailGrid->setCurrentCell(0, TranCol);
+    ASSERT_EQ(w.LTranType->text(), "11");
+    AppState& state = AppState::instance();
+    state.LedgerRef = 77;
+    state.LOpen = true;
+
+    // Refused: only the message, and the pending request stays as it was.
+    logInOperatorRefused({24});
+    w.DetailGrid_DblClick();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, "Not Allowed");
+    EXPECT_FALSE(WindowRegistry::instance().isOpen("OpeningBalancesInv"));
+    EXPECT_EQ(state.LedgerRef, 77);
+    EXPECT_TRUE(state.LOpen);
+
+    state.NOLMUser = 1;
+    messages.clear();
+    w.DetailGrid_DblClick();
+    EXPECT_TRUE(WindowRegistry::instance().isOpen("OpeningBalancesInv"));
+    EXPECT_EQ(state.LedgerRef, 0);
+    EXPECT_FALSE(state.LOpen);
+    EXPECT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
+}
+
+TEST_F(LedgerWindowTest, BalanceButtonNeedsItsRightWhileMultipleLedgersNeedNone)
+{
+    InventoryLedgers& w = *openLedger();
+    logInOperatorRefused({236, 232});
+    w.TrialBttn->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith("You do not have access to "));
+    EXPECT_EQ(messages.last().title, "Not Allowed");
+    EXPECT_FALSE(WindowRegistry::instance().isOpen("InventoryBalances"));
+
+    messages.clear();
+    QStringList shown;
+    ModalRunner::Scope modal([&](QDialog& dialog) {
+        shown << dialog.windowTitle();
+        return 0;
+    });
+    w.MultiBttn->click();
+    EXPECT_EQ(shown, QStringList({"Print Inventory Ledgers"}));
+    EXPECT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
+
+    AppState::instance().NOLMUser = 1;
+    w.TrialBttn->click();
+    EXPECT_TRUE(WindowRegistry::instance().isOpen("InventoryBalances"));
+    EXPECT_TRUE(WindowRegistry::instance().isOpen("InventoryLedgers"));
 }
 
 TEST_F(LedgerWindowTest, ItemLookupNarrowsTheListAndKeepsOnlyRealCodes)

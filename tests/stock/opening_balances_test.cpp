@@ -92,6 +92,19 @@ TEST_F(OpeningBalancesTest, SavesEachLocationsLinesAndTheOpeningDate)
     EXPECT_EQ(flowIds(1), mainStore);
     EXPECT_EQ(balance(QStringLiteral("TST0002"), 2), 9.0);
     EXPECT_EQ(balance(QStringLiteral("TST0001"), 2), 0.0);
+
+    // The quantities stand at the opening date, and move with it at every location.
+    auto upTo = [](const QString& code, const QDate& date, int location) {
+        return ItemBalance(code, StockScope::upTo(date, location)).toDouble();
+    };
+    EXPECT_EQ(upTo(QStringLiteral("TST0001"), QDate(2024, 7, 1), 1), 4.0);
+    EXPECT_EQ(upTo(QStringLiteral("TST0001"), QDate(2024, 6, 30), 1), 0.0);
+    w.TrDate->setDate(QDate(2024, 6, 1));
+    w.SaveBttn_Click();
+    EXPECT_EQ(upTo(QStringLiteral("TST0001"), QDate(2024, 6, 1), 1), 4.0);
+    EXPECT_EQ(upTo(QStringLiteral("TST0002"), QDate(2024, 6, 1), 2), 9.0);
+    EXPECT_EQ(upTo(QStringLiteral("TST0002"), QDate(2024, 5, 31), 2), 0.0);
+    EXPECT_TRUE(m_messages.empty()) << lastMessage().toStdString();
 }
 
 TEST_F(OpeningBalancesTest, ResavingKeepsLinesAndDeletedLinesGo)
@@ -233,6 +246,36 @@ TEST_F(OpeningBalancesTest, PrintsTheLocationGroupedByCategory)
         EXPECT_EQ(model.textsOf("PageNoLbl"), QStringList{"Page  1  of  1"});
         EXPECT_EQ(model.textsOf("PrintByLbl"), QStringList{"Printed By: Administrator"});
     }
+}
+
+TEST_F(OpeningBalancesTest, LongPrintoutNumbersEveryPageAndTotalsOnce)
+{
+    for (int n = 1; n <= 90; ++n)
+        m_db.addItem(QStringLiteral("BLK%1").arg(n, 4, 10, QLatin1Char('0')), true, QStringLiteral("BLK"), 1);
+    OpeningBalancesInv& w = openDoc();
+    w.ImportBttn_Click();  // Yes
+    w.SaveBttn_Click();
+    ASSERT_EQ(m_messages.count(), 1) << m_messages.texts().join('|').toStdString();  // the import's question
+    w.PrintBill_Click();
+    PageModel model;
+    {
+        ModalRunner::Scope preview([&](QDialog&) {
+            Recordset shown = w.IOB;
+            InvOB layout(shown, &w);
+            model = ReportRunner::render(layout);
+            return 0;
+        });
+        w.PrintTimer_Timer();
+    }
+    ASSERT_GE(model.pageCount(), 2);
+    QStringList pages;
+    for (int p = 1; p <= model.pageCount(); ++p)
+        pages << QStringLiteral("Page  %1  of  %2").arg(p).arg(model.pageCount());
+    EXPECT_EQ(model.textsOf("PageNoLbl"), pages);
+    EXPECT_EQ(model.textsOf("PrintDateLbl").size(), model.pageCount());
+    EXPECT_EQ(model.textsOf("ItemCode").size(), 90 + 3);  // with the three test items
+    EXPECT_EQ(model.textsOf("GrandTotal").size(), 1);
+    EXPECT_EQ(model.textsOf("ReportDate").size(), 1);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ using ReduceInventoryTest = StockWindowTest<ReduceInventory>;
 TEST_F(ReduceInventoryTest, SavesStockOutLinesAndTheBalanceDrops)
 {
     m_db.addDocument(45, QDate(2024, 1, 1), {{QStringLiteral("TST0001"), 10, {}, 25}});
+    m_db.addDocument(45, QDate(2024, 1, 1), {{QStringLiteral("TST0001"), 7, {}, 17.5}}, false, false, 2);
     ReduceInventory& w = openDoc();
     EXPECT_EQ(w.windowTitle(), "Reduce Inventory Adjustments");
     EXPECT_EQ(w.Label2->text(), "REDUCE INVENTORY ADJUSTMENTS");
@@ -43,6 +44,8 @@ TEST_F(ReduceInventoryTest, SavesStockOutLinesAndTheBalanceDrops)
     EXPECT_EQ(lines.number("StockOut"), 4.0);
     EXPECT_EQ(lines.value("LocationID").toInt(), 1);
     EXPECT_EQ(balance(QStringLiteral("TST0001"), 1), 6.0);
+    EXPECT_EQ(balance(QStringLiteral("TST0001"), 2), 7.0);  // other locations keep theirs
+    EXPECT_EQ(balance(QStringLiteral("TST0001")), 13.0);
     EXPECT_EQ(balance(QStringLiteral("TST0002"), 1), -3.0);
 
     // A cancelled reduction keeps its lines and counts nowhere.
@@ -53,6 +56,7 @@ TEST_F(ReduceInventoryTest, SavesStockOutLinesAndTheBalanceDrops)
                     "WHERE t.TranType = 47 AND t.Cancel = 1"),
               1);
     EXPECT_EQ(balance(QStringLiteral("TST0001"), 1), 6.0);
+    EXPECT_EQ(balance(QStringLiteral("TST0001")), 13.0);
 }
 
 TEST_F(ReduceInventoryTest, NumbersWithinItsOwnType)
