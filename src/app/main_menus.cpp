@@ -167,17 +167,17 @@ void Parent::buildMenus()
     QMenu** menus[] = {&General, &Main, &PurchaseMod, &SaleMod, &AdjustmentMod, &Report, &Help};
     QMap<int, QAction*>* arrays[] = {&Gen, &Maintain, &PurchMod, &SalMod, &AdjMod, &Reports, &Hlp};
     int m = 0;
-    for (const MenuSpec& spec : Menus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.caption));
-        menu->setObjectName(QString::fromLatin1(spec.menuName));
+    for (const MenuSpec& menuDef : Menus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuDef.caption));
+        menu->setObjectName(QString::fromLatin1(menuDef.menuName));
         *menus[m] = menu;
-        const QString entries = QString::fromLatin1(spec.entries);
-        for (const MenuEntry& entry : *spec.table) {
+        const QString entries = QString::fromLatin1(menuDef.entries);
+        for (const MenuEntry& entry : *menuDef.table) {
             QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
             action->setObjectName(QStringLiteral("%1_%2").arg(entries).arg(entry.index));
             action->setSeparator(entry.opening == Opening::Separator);
             const int index = entry.index;
-            const auto click = spec.click;
+            const auto click = menuDef.click;
             connect(action, &QAction::triggered, this, [this, click, index] { (this->*click)(index); });
             arrays[m]->insert(entry.index, action);
         }
