@@ -11,6 +11,7 @@
 #include "ui/data_source.h"
 #include "ui/message_service.h"
 
+#include <QScreen>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,7 +149,10 @@ void LoginForm::OkBttn_Click()
     fillSharedState();
     main->MDIForm_Load();
     main->setWindowTitle(QStringLiteral("Tarvix - ") + main->BizName);
-    main->show();
+    // Maximised; sized to the screen first for desktops without a window manager's help.
+    if (QScreen* screen = main->screen())
+        main->setGeometry(screen->availableGeometry());
+    main->showMaximized();
     close();
 }
 

@@ -66,6 +66,7 @@ QWidget* WindowRegistry::activate(const QString& name)
         QMdiSubWindow* sub = m_area->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->show();
+        sub->move(0, 0);  // a child window opens at the top left of the work area
         m_area->setActiveSubWindow(sub);
     } else {
         window->show();
