@@ -63,6 +63,7 @@ qint64 writeHeader(Database& db, const DocumentWrite& write)
 
 void writeLines(Database& db, const DocumentWrite& write, qint64 tranNo)
 {
+    StatementCache statements(db);  // each shape of write prepared once for all the lines
     QSet<qint64> kept;
     if (write.lines && write.lines->isOpen()) {
         Recordset rows = write.lines->clone();
@@ -100,16 +101,16 @@ void writeLines(Database& db, const DocumentWrite& write, qint64 tranNo)
             const QVariant key = rows.valueAt(pos, keyField);
             if (!key.isNull() && write.loadedFlowIds.contains(key.toLongLong())) {
                 values << key;
-                db.execute(update, values);
+                statements.execute(update, values);
                 kept.insert(key.toLongLong());
             } else {
-                db.execute(insert, values);
+                statements.execute(insert, values);
             }
         }
     }
     for (qint64 flowId : write.loadedFlowIds) {
         if (!kept.contains(flowId))
-            db.execute(QStringLiteral("DELETE FROM StockFlow WHERE FlowId = ?"), {flowId});
+            statements.execute(QStringLiteral("DELETE FROM StockFlow WHERE FlowId = ?"), {flowId});
     }
 }
 
