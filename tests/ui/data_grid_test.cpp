@@ -459,12 +459,12 @@ TEST_F(DataGridTest, TwelveThousandEmptyRowsCostNothingUntilWritten)
     EXPECT_EQ(grid.displayText(11999, Name), "");
     EXPECT_EQ(rs().recordCount(), 0);
 
-    grid.setCurrentCell(2999, Name);
-    grid.setCellText(2999, Name, "last");
-    EXPECT_EQ(rs().recordCount(), 3000);
-    EXPECT_EQ(grid.paddingRows(), 9000);
-    EXPECT_EQ(grid.cellText(2999, Name), "last");
-    EXPECT_EQ(rs().absolutePosition(), 2999); // the written row is the control's row now
+    // Writing the last empty row makes every row above it real, in linear time.
+    grid.setCellText(11999, Name, "last");
+    EXPECT_EQ(rs().recordCount(), 12000);
+    EXPECT_EQ(grid.paddingRows(), 0);
+    EXPECT_EQ(grid.cellText(11999, Name), "last");
+    EXPECT_EQ(rs().absolutePosition(), 11999); // the written row is the control's row now
 }
 
 TEST(DataGridFocus, GridAndEditorHaveTheFocusTogether)
