@@ -37,8 +37,9 @@ const int SaveOrder[9] = {0, 1, 2, 3, 4, 5, 7, 6, 8};
 
 void setCompanyLines(const Recordset& businessInfo)
 {
-    const auto text = [&businessInfo](const char* column) {
-        return businessInfo.text(QString::fromLatin1(column));
+    const bool onRow = businessInfo.isOpen() && !businessInfo.bof() && !businessInfo.eof();
+    const auto text = [&](const char* column) {
+        return onRow ? businessInfo.text(QString::fromLatin1(column)) : QString();
     };
     AppState& state = AppState::instance();
     state.BizName = text("name");

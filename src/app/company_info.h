@@ -10,7 +10,8 @@ class QPushButton;
 
 // Sets the company lines of AppState (BizName, BizAdd, BizTel, BizEMail, BizGST, BizNTN) from
 // the current row of a businessinfo recordset holding name, address, telephones, Fax, Email,
-// GST and NTN. The login and "Company Setup" build them alike.
+// GST and NTN (empty texts when it stands on no row). The login and "Company Setup" build
+// them alike.
 void setCompanyLines(const Recordset& businessInfo);
 
 // "Company Setup": the company details of the one businessinfo record that the printed

@@ -1,6 +1,7 @@
 #include "app/login_form.h"
 
 #include "app/admin_windows.h"
+#include "app/company_info.h"
 #include "app/parent.h"
 #include "ui/widget_helpers.h"
 #include "data/database.h"
@@ -170,14 +171,7 @@ void LoginForm::fillSharedState()
 
     s.UName = UserCombo->entryText(UserCombo->matchedIndex());
     s.NOLMUser = UserCombo->boundValue().toInt();
-    s.BizName = text("name");
-    s.BizAdd = text("address");
-    s.BizTel = QStringLiteral("Tel: ") + text("telephones");
-    if (!text("Fax").isEmpty())
-        s.BizTel += QStringLiteral("   Fax: ") + text("Fax");
-    s.BizEMail = QStringLiteral("E-Mail: ") + text("Email");
-    s.BizGST = text("GST").isEmpty() ? QString() : QStringLiteral("Sales Tax Regn. No.: ") + text("GST");
-    s.BizNTN = text("NTN").isEmpty() ? QString() : QStringLiteral("N.T.N.: ") + text("NTN");
+    setCompanyLines(c);
     s.OpenDate = onRow ? fromDbDate(c.value(QStringLiteral("OpenDate"))) : QDate();
     s.POType = number("POF");
     s.POTM = number("POTM");
