@@ -5,6 +5,7 @@
 #include "documents/amount_in_words.h"
 #include "documents/document_lines.h"
 #include "documents/document_numbers.h"
+#include "documents/document_party_lookup.h"
 #include "documents/grid_item_lookup.h"
 #include "documents/serials_popup.h"
 #include "report/report_layout.h"
@@ -20,8 +21,15 @@
 #include "ui/modal_runner.h"
 #include "ui/one_shot_timer.h"
 #include "ui/rights.h"
+#include "ui/twips.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -154,6 +162,9 @@ void DocumentForm::buildControls()
     Grid = new DataGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setColumns(standardLineColumns(m_settings.quantityField, m_settings.shownColumns));
+    Grid->setColumnButton(LineColumn::Description, m_settings.serialsButton);
+    Grid->setRefusedValue(m_settings.keepRefusedText ? DataGrid::RefusedValue::KeepEditing
+                                                     : DataGrid::RefusedValue::Revert);
     Grid->setMinimumHeight(240);
 
     Desc = new QLineEdit(this);
@@ -164,7 +175,7 @@ void DocumentForm::buildControls()
     TLbl = new QLabel(QStringLiteral("Totals "), Frame1);
     TLbl->setObjectName(QStringLiteral("TLbl"));
     TInc = new QLineEdit(Frame1);
-    TInc->setObjectName(QStringLiteral("TInc"));
+    TInc->setObjectName(m_settings.totalBoxName);
     TInc->setReadOnly(true);
     TInc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AmtWords = new QLabel(this);
@@ -182,6 +193,8 @@ void DocumentForm::buildControls()
     top->addStretch(1);
     for (QPushButton* b : {CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill})
         top->addWidget(b);
+    m_windowButtons = new QHBoxLayout;
+    top->addLayout(m_windowButtons);
 
     m_header = new QGridLayout;
     auto* number = new QHBoxLayout;
@@ -201,12 +214,14 @@ void DocumentForm::buildControls()
         m_header->addWidget(locationLists[i], row++, 1);
     }
     for (const HeaderText& text : m_settings.headerTexts) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(text.name);
-        box->setMaxLength(text.maxLength);
-        headerTexts.push_back(box);
+        QWidget* box = makeHeaderBox(text);
+        headerBoxes.push_back(box);
         m_header->addWidget(label(this, text.label), row, 0);
-        m_header->addWidget(box, row++, 1);
+        m_header->addWidget(box, row++, 1, text.kind == HeaderText::Date ? Qt::AlignLeft : Qt::Alignment());
+    }
+    if (m_settings.party) {
+        m_party = new DocumentPartyLookup(*m_settings.party, this);
+        m_header->addWidget(m_party, row++, 0, 1, 2);
     }
     m_header->addWidget(label(this, QStringLiteral("Employee Reference")), row, 0);
     m_header->addWidget(EmpList, row++, 1);
@@ -236,14 +251,21 @@ void DocumentForm::buildControls()
     ItemCodeList = new LookupList(this);
     ItemCodeList->setObjectName(QStringLiteral("ItemCodeList"));
     ItemCodeList->hideTimer()->setObjectName(QStringLiteral("IListTimer"));
+    ItemCodeList->resize(twipsToPixels(QSize(m_settings.listWidthTwips, m_settings.listHeightTwips)));
     SerialTxt = new SerialsPopup(this, Grid);
 
     m_lines = new DocumentLines(
         Grid, [this](const QString& code, ChosenItem& item) { return lookUpItem(code, item); },
         [this] { UpdateTotals(); }, this);
+    m_lines->setRules({[this](int col) { return cellEditAllowed(col); },
+                       [this](int col) { return cellValueAccepted(col); },
+                       [this](int row) { recalcLine(row); },
+                       [this](int row, const ChosenItem& item) { lineFilled(row, item); }});
     m_lookup = new GridItemLookup(this, Grid, ItemCodeList, m_settings.defaultRateField,
                                   m_settings.listAboveFromRow,
-                                  [this](const ChosenItem& item) { m_lines->fillLine(item); });
+                                  [this](const ChosenItem& item) { m_lines->fillLine(item); },
+                                  m_settings.listAboveCellTwips);
+    m_lookup->setLineFill(m_settings.lineFill);
 
     connect(AddBttn, &QPushButton::clicked, this, &DocumentForm::AddBttn_Click);
     connect(SaveBttn, &QPushButton::clicked, this, &DocumentForm::SaveBttn_Click);
@@ -264,10 +286,100 @@ int DocumentForm::headerRows() const
     return m_header->rowCount();
 }
 
-void DocumentForm::setButtonsEnabled(bool enabled)
+QWidget* DocumentForm::makeHeaderBox(const HeaderText& text)
 {
-    for (QPushButton* b : {CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill})
-        b->setEnabled(enabled);
+    if (text.kind == HeaderText::Date) {
+        auto* date = new QDateEdit(this);
+        date->setObjectName(text.name);
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(text.format.isEmpty() ? QStringLiteral("dd-MM-yyyy") : text.format);
+        return date;
+    }
+    auto* box = new QLineEdit(this);
+    box->setObjectName(text.name);
+    box->setMaxLength(text.maxLength);
+    if (text.kind == HeaderText::Amount) {
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        (new AmountKeyFilter(text.allowMinus, text.upperLimit, box))->installOn(box);
+    }
+    return box;
+}
+
+void DocumentForm::clearHeaderBox(QWidget* box, const HeaderText& text)
+{
+    if (text.kind == HeaderText::Date)
+        static_cast<QDateEdit*>(box)->setDate(QDate::currentDate());
+    else
+        static_cast<QLineEdit*>(box)->clear();
+}
+
+void DocumentForm::showHeaderBox(QWidget* box, const HeaderText& text, const QVariant& value)
+{
+    switch (text.kind) {
+    case HeaderText::Text:
+        static_cast<QLineEdit*>(box)->setText(valueText(value));
+        break;
+    case HeaderText::Amount:
+        static_cast<QLineEdit*>(box)->setText(
+            value.isNull() ? QString()
+                           : formatNumber(value.toDouble(), text.format.isEmpty() ? QStringLiteral("0.00")
+                                                                                   : text.format));
+        break;
+    case HeaderText::Date: {
+        auto* date = static_cast<QDateEdit*>(box);
+        const QDate shown = QDate::fromString(valueText(value), date->displayFormat());
+        date->setDate(shown.isValid() ? shown : QDate::currentDate());
+        break;
+    }
+    }
+}
+
+QVariant DocumentForm::headerBoxValue(QWidget* box, const HeaderText& text) const
+{
+    switch (text.kind) {
+    case HeaderText::Amount:
+        return round2(parseNumber(static_cast<QLineEdit*>(box)->text()).value_or(0.0));
+    case HeaderText::Date:
+        return static_cast<QDateEdit*>(box)->text();
+    case HeaderText::Text:
+        break;
+    }
+    return static_cast<QLineEdit*>(box)->text();
+}
+
+// One state for the whole window: whatever takes input and is enabled now is disabled until
+// endBusy, the buttons and boxes a window added included.
+void DocumentForm::beginBusy(std::function<void()> pending)
+{
+    m_pending = std::move(pending);
+    if (m_busy)
+        return;
+    m_busy = true;
+    ItemCodeList->hideList();
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        const bool input = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                           qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTextEdit*>(w) ||
+                           qobject_cast<QPlainTextEdit*>(w);
+        if (input && w->isEnabled()) {
+            w->setEnabled(false);
+            m_lockedWidgets.push_back(w);
+        }
+    }
+}
+
+void DocumentForm::endBusy()
+{
+    m_pending = nullptr;
+    if (!m_busy)
+        return;
+    m_busy = false;
+    for (const QPointer<QWidget>& w : m_lockedWidgets) {
+        if (w)
+            w->setEnabled(true);
+    }
+    m_lockedWidgets.clear();
 }
 
 void DocumentForm::setCancelLook()
@@ -322,6 +434,15 @@ void DocumentForm::loadLists()
 
 void DocumentForm::closeEvent(QCloseEvent* event)
 {
+    if (m_busy && m_pending) {
+        const std::function<void()> pending = std::move(m_pending);
+        m_pending = nullptr;
+        pending();
+    }
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
     AppState& state = AppState::instance();
     state.LedgerRef = 0;
     for (const QString& timer : m_settings.timersOnClose)
@@ -341,7 +462,7 @@ bool DocumentForm::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if (key->key() == Qt::Key_S && mods == Qt::ControlModifier) {
-            if (SaveBttn->isEnabled())
+            if (!m_busy && SaveBttn->isEnabled())
                 SaveBttn_Click();
             return true;
         }
@@ -424,12 +545,14 @@ void DocumentForm::NewDocument()
     Desc->clear();
     CancelOption->setChecked(false);
     setCancelLook();
-    for (QLineEdit* box : headerTexts)
-        box->clear();
+    for (size_t i = 0; i < headerBoxes.size(); ++i)
+        clearHeaderBox(headerBoxes[i], m_settings.headerTexts[i]);
+    if (m_party)
+        m_party->clear();
     clearHeader();
     bindGrid();
     UpdateTotals();
-    setButtonsEnabled(true);
+    endBusy();
 }
 
 // --- showing a saved document ----------------------------------------------------------------
@@ -508,11 +631,17 @@ void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
     Desc->setText(header.text(QStringLiteral("Desc")));
     CancelOption->setChecked(header.value(QStringLiteral("Cancel")).toInt() != 0);
     setCancelLook();
-    for (size_t i = 0; i < headerTexts.size(); ++i)
-        headerTexts[i]->setText(valueText(header.value(m_settings.headerTexts[i].column)));
+    for (size_t i = 0; i < headerBoxes.size(); ++i)
+        showHeaderBox(headerBoxes[i], m_settings.headerTexts[i], header.value(m_settings.headerTexts[i].column));
+    if (m_party) {
+        const PartyBlock& block = m_party->block();
+        m_party->setValues(valueText(header.value(block.nameColumn)), valueText(header.value(block.addressColumn)),
+                           valueText(header.value(block.telColumn)));
+    }
     showHeader(header);
     bindGrid();
     UpdateTotals();
+    endBusy();
     state.LOpen = false;
 }
 
@@ -544,7 +673,22 @@ void DocumentForm::RecalcLine()
 
 bool DocumentForm::lookUpItem(const QString& code, ChosenItem& item) const
 {
-    return listedItem(code, m_settings.defaultRateField, item);
+    return listedItem(code, m_settings.defaultRateField, item, m_settings.lineFill);
+}
+
+bool DocumentForm::cellEditAllowed(int col)
+{
+    return m_lines->standardEditRule(col);
+}
+
+bool DocumentForm::cellValueAccepted(int col)
+{
+    return m_lines->standardValueRule(col);
+}
+
+void DocumentForm::recalcLine(int row)
+{
+    m_lines->standardRecalc(row);
 }
 
 // --- saving ----------------------------------------------------------------------------------
@@ -626,18 +770,34 @@ HeaderRow DocumentForm::headerRow() const
     row.set(QStringLiteral("TimeEdited"), now);
     row.set(QStringLiteral("Cancel"), CancelOption->isChecked() ? 1 : 0);
     row.set(QStringLiteral("invledger"), m_settings.invledger ? m_settings.invledger() : 0);
-    for (size_t i = 0; i < headerTexts.size(); ++i) {
+    for (size_t i = 0; i < headerBoxes.size(); ++i) {
         const HeaderText& text = m_settings.headerTexts[i];
-        row.set(text.column, headerTexts[i]->text());
+        row.set(text.column, headerBoxValue(headerBoxes[i], text));
         row.keepOnUpdate(text.column, text.keptOnUpdate);
+    }
+    if (m_party) {
+        const PartyBlock& block = m_party->block();
+        row.set(block.nameColumn, m_party->name());
+        row.set(block.addressColumn, m_party->address());
+        row.set(block.telColumn, m_party->telephone());
+    }
+    if (m_settings.keepConversionMarks) {
+        row.keepOnUpdate(QStringLiteral("text9"));
+        row.keepOnUpdate(QStringLiteral("text10"));
     }
     return row;
 }
 
 void DocumentForm::ValidateAndSave()
 {
-    if (Grid->isEditing())
-        Grid->commitEdit();
+    if (m_busy)
+        return;
+    // A value the cell refuses stops the save: the cell keeps the focus, nothing is written.
+    if (Grid->isEditing() && !Grid->commitEdit()) {
+        if (!Grid->isEditing())
+            Grid->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     for (const SaveCheck& check : saveChecks()) {
         if (!check.passes()) {
             Messages::information(check.message, CannotSave, this);
@@ -664,7 +824,7 @@ void DocumentForm::ValidateAndSave()
 
 bool DocumentForm::WriteDocument()
 {
-    setButtonsEnabled(false);
+    beginBusy();
     UpdateTotals();
     DocumentWrite write;
     write.tranNo = AddMode ? 0 : m_shownTranNo;
@@ -680,17 +840,17 @@ bool DocumentForm::WriteDocument()
     try {
         tranNo = writeDocument(write);
     } catch (const SaveRefused& e) {
-        setButtonsEnabled(true);
+        endBusy();
         Messages::information(e.message(), CannotSave, this);
         if (e.focusDocNo())
             DocNo->setFocus(Qt::OtherFocusReason);
         return false;
     } catch (const DbError& e) {
-        setButtonsEnabled(true);
+        endBusy();
         Messages::information(e.message(), CannotSave, this);
         return false;
     } catch (const std::exception& e) {
-        setButtonsEnabled(true);
+        endBusy();
         Messages::information(QString::fromStdString(e.what()), CannotSave, this);
         return false;
     }

@@ -4,6 +4,7 @@
 #include "documents/document_settings.h"
 #include "documents/document_writer.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QDialog>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class DataCombo;
+class DocumentPartyLookup;
 struct ChosenItem;
 class DataGrid;
 class DocumentLines;
@@ -22,6 +24,7 @@ class QCheckBox;
 class QDateEdit;
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -69,6 +72,21 @@ public:
     void PrintVoucher();
     static QString AmountInWords(double amount);
 
+    // A header box of the settings by its name (nullptr when there is none of that type).
+    template <class T = QLineEdit> T* headerBox(const QString& name) const
+    {
+        for (QWidget* box : headerBoxes) {
+            if (box->objectName() == name)
+                return qobject_cast<T*>(box);
+        }
+        return nullptr;
+    }
+
+    // While a save, a print hand-over or a conversion is under way the window takes no input:
+    // every button, box and the grid are disabled, Ctrl+S does nothing, and closing runs the
+    // pending step first (or waits when there is none).
+    bool busy() const { return m_busy; }
+
     // "New Item" shows the catalogue editor: the application installs how (a folder below it
     // cannot reach that window).
     static void setNewItemAction(std::function<void(QWidget* parent)> action);
@@ -93,14 +111,15 @@ public:
     std::vector<DataCombo*> locationLists;  // in the order of the settings
     DataCombo* LocationList = nullptr;      // the first location box
     DataCombo* EmpList;
-    std::vector<QLineEdit*> headerTexts;  // the settings' free-text boxes, in their order
+    std::vector<QWidget*> headerBoxes;  // the settings' header boxes, in their order
+    DocumentPartyLookup* party() const { return m_party; }  // the party block, when the settings have one
     DataGrid* Grid;
     LookupList* ItemCodeList;
     SerialsPopup* SerialTxt;
     QLineEdit* Desc;
     QFrame* Frame1;
     QLabel* TLbl;
-    QLineEdit* TInc;
+    QLineEdit* TInc;  // the total box, named as the settings say (TInc or TExc)
     QLabel* AmtWords;
     QLineEdit* TranNo;
 
@@ -133,6 +152,14 @@ protected:
     // headerRows() on).
     QGridLayout* headerLayout() const { return m_header; }
     int headerRows() const;
+    // The row of the window's own buttons, right of the engine's.
+    QHBoxLayout* windowButtons() const { return m_windowButtons; }
+
+    // The busy state (see busy()). `pending` is what closing the window runs first; endBusy
+    // gives the window back (NewDocument and a shown document do so too).
+    void beginBusy(std::function<void()> pending = {});
+    void setPendingStep(std::function<void()> pending) { m_pending = std::move(pending); }
+    void endBusy();
 
     // --- hooks -----------------------------------------------------------------------------
     // Blank the window's own header boxes for a new document.
@@ -161,6 +188,14 @@ protected:
     virtual double computeTotals();
     // The dialog "Find" shows (default: a FindDialog of the settings' member); nullptr for none.
     virtual std::unique_ptr<QDialog> createFindDialog();
+    // The line grid's rules: may a cell enter editing, is an edited value accepted, the
+    // computed cells of a row, and what follows the fill of a chosen item. The defaults are
+    // the engine's (DocumentLines' standard rules); a window replaces or adds to them.
+    virtual bool cellEditAllowed(int col);
+    virtual bool cellValueAccepted(int col);
+    virtual void recalcLine(int row);
+    virtual void lineFilled(int row, const ChosenItem& item) { Q_UNUSED(row); Q_UNUSED(item); }
+
     // Runs inside the save's transaction after the lines were written.
     virtual void afterLinesWritten(qint64 tranNo) { Q_UNUSED(tranNo); }
     // What a save does after writing for AfterSaveAction 2 and up (conversions).
@@ -178,7 +213,10 @@ private:
     void loadDocument(qint64 tranNo, bool reportMissing);
     void bindGrid();
     void unbindGrid();
-    void setButtonsEnabled(bool enabled);
+    QWidget* makeHeaderBox(const HeaderText& text);
+    void clearHeaderBox(QWidget* box, const HeaderText& text);
+    void showHeaderBox(QWidget* box, const HeaderText& text, const QVariant& value);
+    QVariant headerBoxValue(QWidget* box, const HeaderText& text) const;
     void setCancelLook();
     bool requeryTran();  // false (with the reason shown) when the query failed
     int tranRows() const;
@@ -197,4 +235,9 @@ private:
     QGridLayout* m_header = nullptr;
     DocumentLines* m_lines = nullptr;
     GridItemLookup* m_lookup = nullptr;
+    QHBoxLayout* m_windowButtons = nullptr;
+    DocumentPartyLookup* m_party = nullptr;
+    bool m_busy = false;
+    std::function<void()> m_pending;
+    QList<QPointer<QWidget>> m_lockedWidgets;
 };

@@ -97,7 +97,8 @@ std::vector<GridColumn> standardLineColumns(const QString& quantityField, const 
     return columns;
 }
 
-bool listedItem(const QString& code, const QString& rateField, ChosenItem& item)
+bool listedItem(const QString& code, const QString& rateField, ChosenItem& item,
+                const std::vector<LineFill>& fills)
 {
     const ItemList& list = AppState::instance().InvListRst;
     if (!list.isOpen())
@@ -114,6 +115,9 @@ bool listedItem(const QString& code, const QString& rateField, ChosenItem& item)
     item.name = field(QStringLiteral("ItemName"));
     item.unit = field(QStringLiteral("Unit"));
     item.rate = field(rateField);
+    item.more.clear();
+    for (const LineFill& fill : fills)
+        item.more.emplace_back(fill.lineField, field(fill.itemColumn));
     return true;
 }
 
@@ -131,11 +135,18 @@ DocumentLines::DocumentLines(DataGrid* grid, ItemLookup lookup, std::function<vo
 
 void DocumentLines::Grid_BeforeColEdit(int col, int, bool& cancel)
 {
+    if (!(m_rules.edit ? m_rules.edit(col) : standardEditRule(col)))
+        cancel = true;
+}
+
+bool DocumentLines::standardEditRule(int col)
+{
+    bool cancel = false;
     const bool noItem = m_grid->text(LineColumn::ItemCode).isEmpty();
     switch (col) {
     case LineColumn::ItemCode:
     case LineColumn::FlowId:
-        return;
+        return !cancel;
     case LineColumn::Discount:
         if (noItem) {
             cancel = true;
@@ -149,7 +160,7 @@ void DocumentLines::Grid_BeforeColEdit(int col, int, bool& cancel)
                                "clear discount rate."),
                 QStringLiteral("Discount Error"), m_grid);
         }
-        return;
+        return !cancel;
     case LineColumn::Description:
     case LineColumn::Quantity:
     case LineColumn::Rate:
@@ -161,20 +172,19 @@ void DocumentLines::Grid_BeforeColEdit(int col, int, bool& cancel)
             cancel = true;
             Messages::information(itemMessage(col), SelectTitle, m_grid);
         }
-        return;
+        return !cancel;
     default:
-        cancel = true;  // computed and type cells never enter editing
-        return;
+        return false;  // computed and type cells never enter editing
     }
 }
 
 void DocumentLines::Grid_BeforeColUpdate(int col, const QVariant&, bool& cancel)
 {
-    cancel = !acceptValue(col);
+    cancel = !(m_rules.value ? m_rules.value(col) : standardValueRule(col));
 }
 
 // The checks of an edited value; the item code fills the line as it is accepted.
-bool DocumentLines::acceptValue(int col)
+bool DocumentLines::standardValueRule(int col)
 {
     const QString text = m_grid->text(col);
     const std::optional<double> number = parseNumber(text);
@@ -236,6 +246,10 @@ void DocumentLines::writeLineValues(int row, const ChosenItem& item, bool codePe
     m_grid->setCellValue(row, LineColumn::Unit, item.unit);
     m_grid->setCellValue(row, LineColumn::Rate, item.rate);
     m_grid->setCellValue(row, LineColumn::Discount, 0.0);
+    for (const auto& [field, value] : item.more)
+        m_grid->setFieldValue(row, field, value);
+    if (m_rules.filled)
+        m_rules.filled(row, item);
 }
 
 void DocumentLines::fillLine(const ChosenItem& item)
@@ -252,10 +266,17 @@ void DocumentLines::fillLine(const ChosenItem& item)
 void DocumentLines::RecalcLine()
 {
     const int row = m_grid->row();
-    if (row < 0 || row >= m_grid->realRows()) {
-        m_updateTotals();
-        return;
+    if (row >= 0 && row < m_grid->realRows()) {
+        if (m_rules.recalc)
+            m_rules.recalc(row);
+        else
+            standardRecalc(row);
     }
+    m_updateTotals();
+}
+
+void DocumentLines::standardRecalc(int row)
+{
     const double q = numberOf(m_grid->cellText(row, LineColumn::Quantity));
     const double r = numberOf(m_grid->cellText(row, LineColumn::Rate));
     const double amount = round2(q * r);
@@ -266,7 +287,6 @@ void DocumentLines::RecalcLine()
     const double value = leadingNumber(m_grid->cellText(row, LineColumn::Amount)) -
                          leadingNumber(m_grid->cellText(row, LineColumn::Discount));
     m_grid->setCellValue(row, LineColumn::ValueExcl, round2(value));
-    m_updateTotals();
 }
 
 double DocumentLines::sum(const QString& field) const

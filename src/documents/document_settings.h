@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/document_lines.h"
+#include "documents/document_party_lookup.h"
 #include "documents/find_dialog.h"
 
 #include <QList>
@@ -8,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -20,15 +23,26 @@ struct LocationBox {
     QString message;  // the save's refusal when its text names no listed location
 };
 
-// A free-text header box written to one Transactions column ("Vendor Invoice No." in D1):
-// blank on a new document, filled from the column when a document is shown, written back at
-// every save (or only at the first one when keptOnUpdate).
+// A header box written to one Transactions column ("Vendor Invoice No." in D1): blank on a new
+// document, filled from the column when a document is shown, written back at every save (or
+// only at the first one when keptOnUpdate). By kind:
+//  Text    a text box; its text
+//  Amount  a text box taking digits, one point, the minus when allowMinus, below upperLimit
+//          (AmountKeyFilter); its number (0 when blank), shown in `format`
+//  Date    a date picker, today on a new document; the text it shows (`format`), as the free-text
+//          date columns hold dates
 struct HeaderText {
+    enum Kind { Text, Amount, Date };
+
     QString name;    // the box's objectName ("D1")
     QString label;   // caption beside it
     QString column;  // Transactions column
     int maxLength = 250;
     bool keptOnUpdate = false;
+    Kind kind = Text;
+    bool allowMinus = false;
+    double upperLimit = 9999999.0;
+    QString format = {};  // Amount: "0.00" when empty; Date: "dd-MM-yyyy" when empty
 };
 
 // What tells one document window from another. A window is a DocumentForm given these values;
@@ -50,8 +64,14 @@ struct DocumentSettings {
     // (LocationFrom and every line's LocationID), the last its destination (LocationTo), and a
     // single box is both; without boxes the default location SLocation stands for them.
     std::vector<LocationBox> locations;
-    // Free-text boxes after the locations, before the employee.
+    // Header boxes after the locations, before the employee.
     std::vector<HeaderText> headerTexts;
+    // The party block (name with the drop-down of earlier parties, address, telephone) after
+    // the header boxes; none when not set.
+    std::optional<PartyBlock> party;
+    // The conversion marks text9 and text10 keep their first value when a document is saved
+    // again (a window may opt out).
+    bool keepConversionMarks = true;
     bool printButton = true;
     // invledger of the header: the main window's stock-movement flag of the kind (none: 0,
     // the document moves stock).
@@ -60,10 +80,21 @@ struct DocumentSettings {
     // Lines
     QString quantityField = QStringLiteral("StockIn");
     QString defaultRateField = QStringLiteral("ValuationCost2");  // column of StockLevel3
+    // Further item columns a chosen item (picked or typed) gives its line.
+    std::vector<LineFill> lineFill;
     QList<int> shownColumns = {0, 2, 3, 4, 5, 6};
-    int listAboveFromRow = 7;  // first shown row from which the item list opens above the cell
+    bool serialsButton = true;  // the Description cell's button to the product serials
+    int listAboveFromRow = 7;     // first shown row from which the item list opens above the cell
+    int listAboveCellTwips = 3200;  // how far above the row's top it opens there
+    int listWidthTwips = 7800;
+    int listHeightTwips = 3210;
     QString lineCondition;     // further condition on the lines a saved document shows
     int lineRows = 500;
+    // A value a cell rule refuses stays typed in its cell, in editing (else the old one returns).
+    bool keepRefusedText = false;
+
+    // Totals: the objectName of the total box ("TInc", or "TExc" where the total is before tax).
+    QString totalBoxName = QStringLiteral("TInc");
 
     // Find dialog, printed voucher, timers
     FindMember find;

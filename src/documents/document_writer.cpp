@@ -195,11 +195,9 @@ qint64 writeDocument(const DocumentWrite& write)
     return tranNo;
 }
 
+// The lines stay: without their header they count nowhere, yet they still show that their
+// items were used.
 void deleteDocument(qint64 tranNo)
 {
-    Database& db = Database::instance();
-    Transaction tx(db);
-    db.execute(QStringLiteral("DELETE FROM Transactions WHERE TranNo = ?"), {tranNo});
-    db.execute(QStringLiteral("DELETE FROM StockFlow WHERE TranNo = ?"), {tranNo});
-    tx.commit();
+    Database::instance().execute(QStringLiteral("DELETE FROM Transactions WHERE TranNo = ?"), {tranNo});
 }

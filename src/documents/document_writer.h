@@ -82,5 +82,6 @@ struct DocumentWrite {
 // nothing is written.
 qint64 writeDocument(const DocumentWrite& write);
 
-// Deletes a document's header and its lines in one transaction.
+// Deletes a document's header. Its lines stay with their TranNo and count nowhere (LineCounts
+// 0); the TranNo is never handed out again.
 void deleteDocument(qint64 tranNo);

@@ -8,6 +8,8 @@
 
 namespace {
 constexpr int BelowCell = 320;  // twips under the top of the cell's row
+// The list's property naming the grid that last had the focus, when grids share the list.
+const char* const ActiveGrid = "activeGrid";
 }  // namespace
 
 GridItemLookup::GridItemLookup(QWidget* window, DataGrid* grid, LookupList* list, QString rateField,
@@ -16,25 +18,38 @@ GridItemLookup::GridItemLookup(QWidget* window, DataGrid* grid, LookupList* list
     : QObject(window), m_window(window), m_grid(grid), m_list(list), m_rateField(std::move(rateField)),
       m_aboveFromRow(aboveFromRow), m_aboveCell(aboveCellTwips), m_fill(std::move(fill))
 {
-    const QString rate = m_rateField;
-    m_list->setQuery([rate](const QString& text) { return items(rate, text, true); },
-                     QStringLiteral("InvItem"), QStringLiteral("ItemCode"));
+    setLineFill({});
     connect(grid, &DataGrid::BeforeColEdit, this, &GridItemLookup::Grid_BeforeColEdit);
     connect(grid, &DataGrid::KeyUp, this, &GridItemLookup::Grid_KeyUp);
     connect(grid, &DataGrid::KeyDown, this, &GridItemLookup::Grid_KeyDown);
     connect(grid, &DataGrid::RowColChange, this, &GridItemLookup::Grid_RowColChange);
-    connect(grid, &DataGrid::GotFocus, this, [this] { m_list->boxGotFocus(); });
+    connect(grid, &DataGrid::GotFocus, this, [this] {
+        m_list->setProperty(ActiveGrid, QVariant::fromValue<QObject*>(m_grid));
+        m_list->boxGotFocus();
+    });
     connect(grid, &DataGrid::LostFocus, this, [this] { m_list->boxLostFocus(); });
     connect(list, &LookupList::taken, this, &GridItemLookup::ItemCodeList_Take);
     connect(list, &LookupList::backToBox, this, [this] { m_grid->setFocus(Qt::OtherFocusReason); });
 }
 
-Recordset GridItemLookup::items(const QString& rateField, const QString& text, bool activeOnly)
+void GridItemLookup::setLineFill(std::vector<LineFill> fills)
+{
+    m_fills = std::move(fills);
+    m_list->setQuery([rate = m_rateField, fills = m_fills](
+                         const QString& text) { return items(rate, text, true, fills); },
+                     QStringLiteral("InvItem"), QStringLiteral("ItemCode"));
+}
+
+Recordset GridItemLookup::items(const QString& rateField, const QString& text, bool activeOnly,
+                                const std::vector<LineFill>& fills)
 {
     const QString entry = QStringLiteral("(ItemCode || '  (' || COALESCE(ItemName, '') || ')')");
-    QString sql = QStringLiteral("SELECT ItemCode, ItemName, \"%1\", %2 AS InvItem, Unit, Status "
+    QString more;
+    for (const LineFill& fill : fills)
+        more += QStringLiteral(", \"%1\"").arg(fill.itemColumn);
+    QString sql = QStringLiteral("SELECT ItemCode, ItemName, \"%1\", %2 AS InvItem, Unit, Status%3 "
                                  "FROM StockLevel3")
-                      .arg(rateField, entry);
+                      .arg(rateField, entry, more);
     QVariantList params;
     if (activeOnly) {
         sql += QStringLiteral(" WHERE Status = 0");
@@ -50,7 +65,7 @@ Recordset GridItemLookup::items(const QString& rateField, const QString& text, b
 void GridItemLookup::loadAll()
 {
     try {
-        m_list->setSource(items(m_rateField, {}, false));
+        m_list->setSource(items(m_rateField, {}, false, m_fills));
     } catch (const DbError&) {
         // The list stays empty; typed codes are still accepted from the shared item list.
     }
@@ -101,11 +116,16 @@ void GridItemLookup::Grid_RowColChange(int, int lastCol)
 
 void GridItemLookup::ItemCodeList_Take()
 {
+    const QVariant active = m_list->property(ActiveGrid);
+    if (active.isValid() && active.value<QObject*>() != m_grid)
+        return;
     ChosenItem item;
     item.code = m_list->sourceValue(QStringLiteral("ItemCode"));
     item.name = m_list->sourceValue(QStringLiteral("ItemName"));
     item.unit = m_list->sourceValue(QStringLiteral("Unit"));
     item.rate = m_list->sourceValue(m_rateField);
+    for (const LineFill& fill : m_fills)
+        item.more.emplace_back(fill.lineField, m_list->sourceValue(fill.itemColumn));
     if (m_fill)
         m_fill(item);
 }

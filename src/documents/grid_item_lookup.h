@@ -15,6 +15,9 @@ class LookupList;
 // (below the cell on the first rows, above it further down), filters the active items as the
 // user types, takes the focus on Down or Up, fills the line when an entry is taken, and hides
 // when the user leaves the code column or neither grid nor list has the focus.
+//
+// Several grids of one window may share one list: a taken entry fills the grid that last had
+// the focus.
 class GridItemLookup : public QObject {
     Q_OBJECT
 public:
@@ -23,8 +26,13 @@ public:
                    int aboveCellTwips = 3200);
 
     // The source rows: every item (active or not) for an empty text when `activeOnly` is off;
-    // otherwise the active items whose entry text contains `text` (letter case aside).
-    static Recordset items(const QString& rateField, const QString& text, bool activeOnly);
+    // otherwise the active items whose entry text contains `text` (letter case aside). The
+    // rows carry the item columns of `fills` too.
+    static Recordset items(const QString& rateField, const QString& text, bool activeOnly,
+                           const std::vector<LineFill>& fills = {});
+
+    // The further item columns a taken entry gives its line.
+    void setLineFill(std::vector<LineFill> fills);
 
     // Fills the list with every item, as when the window opens.
     void loadAll();
@@ -43,4 +51,5 @@ private:
     int m_aboveFromRow;
     int m_aboveCell;  // twips above the row's top where the list opens above it
     std::function<void(const ChosenItem&)> m_fill;
+    std::vector<LineFill> m_fills;
 };

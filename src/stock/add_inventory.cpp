@@ -13,6 +13,8 @@ DocumentSettings AddInventory::windowSettings()
     s.locations = {inventoryLocationBox()};
     s.quantityField = QStringLiteral("StockIn");
     s.defaultRateField = QStringLiteral("ValuationCost2");
+    // A stock document rewrites every header column but the creator's on an edit.
+    s.keepConversionMarks = false;
     s.find = FindAddAdjustments();
     s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
         return std::make_unique<AddInvAdjustment>(window);

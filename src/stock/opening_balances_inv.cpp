@@ -125,6 +125,7 @@ void OpeningBalancesInv::buildControls()
     Grid = new DataGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setColumns(standardLineColumns(QStringLiteral("StockIn"), {0, 2, 3, 4, 5, 6}));
+    Grid->setRefusedValue(DataGrid::RefusedValue::KeepEditing);
     Grid->setMinimumHeight(240);
 
     Frame1 = new QGroupBox(QStringLiteral("Totals"), this);
@@ -471,8 +472,9 @@ bool OpeningBalancesInv::WriteOpeningBalances()
 
 void OpeningBalancesInv::SaveBttn_Click()
 {
-    if (Grid->isEditing())
-        Grid->commitEdit();
+    // A refused value stays in its cell, with the focus: nothing is written.
+    if (Grid->isEditing() && !Grid->commitEdit())
+        return;
     if (!locationCheck())
         return;
     if (WriteOpeningBalances())
@@ -481,8 +483,9 @@ void OpeningBalancesInv::SaveBttn_Click()
 
 void OpeningBalancesInv::PrintBill_Click()
 {
-    if (Grid->isEditing())
-        Grid->commitEdit();
+    // A refused value stays in its cell, with the focus: nothing is written.
+    if (Grid->isEditing() && !Grid->commitEdit())
+        return;
     if (!locationCheck() || !WriteOpeningBalances())
         return;
     PrintTimer->setEnabled(true);

@@ -382,6 +382,20 @@ QString DataGrid::displayText(int row, int col) const
     return m_model->data(m_model->index(row, col), Qt::DisplayRole).toString();
 }
 
+void DataGrid::setFieldValue(int row, const QString& field, const QVariant& value)
+{
+    for (int c = 0; c < columnCount(); ++c) {
+        if (column(c).field.compare(field, Qt::CaseInsensitive) == 0) {
+            setCellValue(row, c, value);
+            return;
+        }
+    }
+    const bool wasPadding = row >= realRows();
+    m_model->writeField(row, field, value);
+    if (wasPadding && row == this->row())
+        syncCursor(row);
+}
+
 void DataGrid::setCellValue(int row, int col, const QVariant& value)
 {
     if (m_pending && m_pending->row == row && m_pending->col == col) {
@@ -490,6 +504,11 @@ bool DataGrid::commitEdit()
     m_refused = false;
     commitData(editor);
     const bool refused = m_refused;
+    if (refused && m_refusedValue == RefusedValue::KeepEditing) {
+        m_refused = false;
+        keepEditing();
+        return false;
+    }
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     return !refused;
 }
@@ -513,6 +532,11 @@ void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
         hint = QAbstractItemDelegate::NoHint;
     if (m_refused) {
         m_refused = false;
+        if (m_refusedValue == RefusedValue::KeepEditing && editor == m_editor) {
+            holdCell();
+            keepEditing();
+            return;
+        }
         hint = QAbstractItemDelegate::NoHint;
         holdCell();
     }
@@ -533,6 +557,20 @@ void DataGrid::holdCell()
         m_hold = QPersistentModelIndex();
         if (held.isValid() && currentIndex() != held)
             setCurrentQuietly(held);
+    });
+}
+
+// The refused text stays open in its editor, which takes the focus back from wherever the
+// move that was refused sent it.
+void DataGrid::keepEditing()
+{
+    QPointer<QWidget> editor = m_editor;
+    if (!editor)
+        return;
+    editor->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [editor] {
+        if (editor)
+            editor->setFocus(Qt::OtherFocusReason);
     });
 }
 

@@ -26,7 +26,9 @@ class Recordset;
 //  BeforeColUpdate(col, oldValue, cancel) before an edited value is written; text(col) is the
 //                                          new text, which setText(col, ...) may change;
 //                                          cancel refuses it silently: the cell shows its
-//                                          old value and stays current
+//                                          old value and stays current (or, with
+//                                          RefusedValue::KeepEditing, keeps the typed text
+//                                          in editing, with the focus)
 //  AfterColUpdate(col)                    after the value was written to the recordset
 //  BeforeDelete(cancel) / AfterDelete()   the user's Delete on the rows selected with the
 //                                          record selectors
@@ -50,6 +52,11 @@ public:
         ControlNavigation, // Tab leaves the grid
         ColumnNavigation,  // Tab moves along the row, then leaves the grid
         GridNavigation     // Tab moves along the row and on to the next row
+    };
+    // What a value refused by BeforeColUpdate leaves in its cell.
+    enum class RefusedValue {
+        Revert,     // the old value, the cell current
+        KeepEditing // the typed text, still in editing, with the focus
     };
 
     explicit DataGrid(QWidget* parent = nullptr);
@@ -90,6 +97,8 @@ public:
     bool allowDelete() const { return m_allowDelete; }
     void setTabAction(TabAction action) { m_tabAction = action; }
     TabAction tabAction() const { return m_tabAction; }
+    void setRefusedValue(RefusedValue action) { m_refusedValue = action; }
+    RefusedValue refusedValue() const { return m_refusedValue; }
 
     // The current cell.
     int row() const;
@@ -111,6 +120,8 @@ public:
     void setCellValue(int row, int col, const QVariant& value);
     void setCellText(int row, int col, const QString& text) { setCellValue(row, col, text); }
     void setText(int col, const QString& text) { setCellText(row(), col, text); }
+    // Writes a field of the row, through its column when one shows it.
+    void setFieldValue(int row, const QString& field, const QVariant& value);
     void deleteRow(int row);
 
     // The open edit of a cell.
@@ -170,6 +181,7 @@ private:
     void followSource();
     void setCurrentQuietly(const QModelIndex& index);
     void holdCell();
+    void keepEditing();
     void placeCellButton();
     void onFocusChanged(QWidget* old, QWidget* now);
     bool owns(QWidget* widget) const;
@@ -180,6 +192,7 @@ private:
     QToolButton* m_button;
     QHash<int, QPointer<KeyFilter>> m_keyFilters;
     TabAction m_tabAction = TabAction::ControlNavigation;
+    RefusedValue m_refusedValue = RefusedValue::Revert;
     bool m_allowDelete = true;
 
     // The open cell editor (a QLineEdit); kept as a widget so that it can be compared while

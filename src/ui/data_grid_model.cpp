@@ -127,7 +127,16 @@ bool DataGridModel::materialise(int row)
 
 void DataGridModel::writeCell(int row, int col, const QVariant& value)
 {
-    const int field = fieldOf(col);
+    writeFieldAt(row, fieldOf(col), value);
+}
+
+void DataGridModel::writeField(int row, const QString& field, const QVariant& value)
+{
+    writeFieldAt(row, m_rs ? m_rs->fieldIndex(field) : -1, value);
+}
+
+void DataGridModel::writeFieldAt(int row, int field, const QVariant& value)
+{
     if (field < 0 || row < 0 || row >= rowCount() || !recordsetWritable())
         return;
     const bool adding = row >= m_real;

@@ -63,6 +63,8 @@ public:
     QString editText(int row, int col) const;
     // Writes without hooks; an empty text is written as Null. Throws DbError.
     void writeCell(int row, int col, const QVariant& value);
+    // The same for a field of the row, shown in a column or not.
+    void writeField(int row, const QString& field, const QVariant& value);
     void deleteRow(int row);
     // Makes rows up to `row` real. False when the row lies beyond the grid.
     bool materialise(int row);
@@ -82,6 +84,7 @@ public:
 
 private:
     int fieldOf(int col) const;
+    void writeFieldAt(int row, int field, const QVariant& value);
     void resolveFields();
     int recordsetRows() const;
 

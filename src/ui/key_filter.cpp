@@ -78,11 +78,11 @@ bool DigitsFilter::accepts(int keyAscii, const QString& text) const
     return isDigit(keyAscii);
 }
 
-bool AmountFilter::accepts(int keyAscii, const QString& text) const
+bool AmountKeyFilter::accepts(int keyAscii, const QString& text) const
 {
     if (keyAscii == 8)
         return true;
-    if (leadingNumber(text) >= Limit)
+    if (leadingNumber(text) >= m_limit)
         return false;
     if (isDigit(keyAscii))
         return true;

@@ -46,21 +46,22 @@ private:
     int m_limit;
 };
 
-// Amount boxes: while the number the text begins with is below 9,999,999, digits, Backspace
-// and a decimal point when the text holds none yet; with allowMinus also the minus sign,
-// anywhere and any number of times (the numeric check on leaving the box catches "5-5").
-// From 9,999,999 upwards only Backspace.
-class AmountFilter : public KeyFilter {
+// Amount boxes: while the number the text begins with is below the limit (9,999,999 unless a
+// box has its own), digits, Backspace and a decimal point when the text holds none yet; with
+// allowMinus also the minus sign, anywhere and any number of times (the numeric check on
+// leaving the box catches "5-5"). From the limit upwards only Backspace.
+class AmountKeyFilter : public KeyFilter {
     Q_OBJECT
 public:
     static constexpr double Limit = 9999999.0;
 
-    explicit AmountFilter(bool allowMinus = false, QObject* parent = nullptr)
-        : KeyFilter(parent), m_allowMinus(allowMinus)
+    explicit AmountKeyFilter(bool allowMinus = false, double limit = Limit, QObject* parent = nullptr)
+        : KeyFilter(parent), m_allowMinus(allowMinus), m_limit(limit)
     {
     }
     bool accepts(int keyAscii, const QString& text) const override;
 
 private:
     bool m_allowMinus;
+    double m_limit;
 };

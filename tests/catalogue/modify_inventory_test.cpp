@@ -1,6 +1,8 @@
 #include "catalogue/modify_inventory.h"
 #include "catalogue_fixture.h"
 #include "data/database.h"
+#include "documents/document_form.h"
+#include "ui/app_state.h"
 #include "ui/data_combo.h"
 #include "ui/data_list.h"
 #include "ui/modal_runner.h"
@@ -15,10 +17,34 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
 namespace {
+
+// Deletes a document as its window does: shown by TranNo, then Delete, answered Yes.
+void deleteThroughItsWindow(qint64 tranNo, MessageDouble& messages)
+{
+    struct Adjustments : DocumentForm {
+        Adjustments() : DocumentForm(settings()) { Form_Load(); }
+        static DocumentSettings settings()
+        {
+            DocumentSettings s;
+            s.windowName = QStringLiteral("Adjustments");
+            s.tranType = 45;
+            return s;
+        }
+    };
+    AppState::instance().LedgerRef = tranNo;
+    AppState::instance().LOpen = true;
+    Adjustments window;
+    ASSERT_EQ(window.shownTranNo(), tranNo);
+    messages.answer(Messages::Yes);
+    window.DelBttn->click();
+    ASSERT_TRUE(window.AddMode);
+    messages.clear();
+}
 
 class ModifyInventoryTest : public CatalogueTest {
 protected:
@@ -291,7 +317,8 @@ TEST_F(ModifyInventoryTest, DeleteGuardsNameWhatStandsInTheWay)
     // A line of a cancelled document, and one whose document was deleted, both count.
     temp.addDocument(45, QDate(2024, 1, 5), {{"FUR010001", 1.0, {}, 10.0}}, true);
     const qint64 gone = temp.addDocument(45, QDate(2024, 1, 6), {{"FUR010002", 1.0, {}, 10.0}});
-    db().execute("DELETE FROM Transactions WHERE TranNo = ?", {gone});
+    deleteThroughItsWindow(gone, messages);
+    ASSERT_EQ(count("Transactions", "TranNo = ?", {gone}), 0);
 
     auto w = open();
     pick(*w, "L1List", "Furniture");

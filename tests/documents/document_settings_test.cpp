@@ -45,7 +45,7 @@ protected:
     std::vector<SaveCheck> saveChecks() override
     {
         std::vector<SaveCheck> checks = DocumentForm::saveChecks();
-        QLineEdit* invoice = headerTexts[0];
+        QLineEdit* invoice = headerBox(QStringLiteral("D1"));
         checks.insert(checks.begin() + 2, {[invoice] { return !invoice->text().isEmpty(); },
                                            QStringLiteral("Select correct vendor invoice number."), invoice});
         return checks;
@@ -87,14 +87,14 @@ TEST_F(DocumentSettingsTest, WindowOfSettingsNumbersChecksAndWritesItsOwnColumns
     w.SaveBttn_Click();
     EXPECT_EQ(m_messages.last().text, "Select correct vendor invoice number.");
 
-    w.headerTexts[0]->setText(QStringLiteral("INV-77"));
+    w.headerBox("D1")->setText(QStringLiteral("INV-77"));
     w.SaveBttn_Click();
     EXPECT_EQ(m_messages.last().text, "Select a correct location of inventory.");
     m_messages.clear();
 
     w.LocationList->setText(QStringLiteral("Main Store"));
-    w.headerTexts[1]->setText(QStringLiteral("30 days"));
-    w.headerTexts[2]->setText(QStringLiteral("Purchase (Non Tax) No. 4"));
+    w.headerBox("Terms")->setText(QStringLiteral("30 days"));
+    w.headerBox("ConvLbl1")->setText(QStringLiteral("Purchase (Non Tax) No. 4"));
     w.Grid->setCurrentCell(0, 0);
     QTest::keyClicks(w.Grid, QStringLiteral("TST0001"));
     ASSERT_TRUE(w.Grid->commitEdit());
@@ -112,9 +112,9 @@ TEST_F(DocumentSettingsTest, WindowOfSettingsNumbersChecksAndWritesItsOwnColumns
     // Shown again, and saved again: the kept column keeps its first value.
     AppState::instance().LedgerRef = w.LastSavedTranNo;
     w.LoadDocument();
-    EXPECT_EQ(w.headerTexts[0]->text(), "INV-77");
-    EXPECT_EQ(w.headerTexts[2]->text(), "Purchase (Non Tax) No. 4");
-    w.headerTexts[2]->clear();
+    EXPECT_EQ(w.headerBox("D1")->text(), "INV-77");
+    EXPECT_EQ(w.headerBox("ConvLbl1")->text(), "Purchase (Non Tax) No. 4");
+    w.headerBox("ConvLbl1")->clear();
     AppState::instance().flags.InvPB = 0;
     w.SaveBttn_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 22 AND invledger = 0 "

@@ -213,14 +213,17 @@ TEST_F(DocumentWriterTest, EditOfAVanishedDocumentIsRefused)
     EXPECT_EQ(count("StockFlow"), 0);
 }
 
-TEST_F(DocumentWriterTest, DeleteRemovesHeaderAndLines)
+TEST_F(DocumentWriterTest, DeleteRemovesOnlyTheHeaderAndItsLinesCountNowhere)
 {
     const qint64 kept = m_db.addDocument(45, QDate(2024, 1, 1), {{QStringLiteral("A"), 1.0, {}, {}}});
     const qint64 gone = m_db.addDocument(45, QDate(2024, 1, 1), {{QStringLiteral("A"), 5.0, {}, {}}});
     deleteDocument(gone);
     EXPECT_EQ(count("Transactions"), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ?"), {kept}).toInt(), 1);
-    EXPECT_EQ(count("StockFlow"), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ? AND LineCounts = 0"), {gone})
+                  .toInt(),
+              1);
+    EXPECT_EQ(count("StockFlow"), 2);
 }
 
 }  // namespace

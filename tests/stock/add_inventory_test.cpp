@@ -459,7 +459,7 @@ TEST_F(AddInventoryTest, DeleteAsksThenRemovesTheShownDocument)
 
     w.DelBttn_Click();  // Yes
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 45"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow"), 2);  // the deleted one's line stays, counted nowhere
     EXPECT_DOUBLE_EQ(ItemBalance(QStringLiteral("TST0001")).toDouble(), 2.0);
     EXPECT_TRUE(w.AddMode);
     EXPECT_EQ(w.DocNo->text(), "2");  // the highest number is free again
@@ -481,7 +481,7 @@ TEST_F(AddInventoryTest, DeletedDocumentsNumberComesBackButNeverItsTranNo)
     const qint64 next = saveDocument(QStringLiteral("TST0002"), QStringLiteral("1"));
     EXPECT_GT(next, deleted);
     EXPECT_EQ(count("SELECT DocNo FROM Transactions WHERE TranNo = ?", {next}), 2);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ?", {deleted}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ? AND LineCounts = 0", {deleted}), 1);
     EXPECT_DOUBLE_EQ(ItemBalance(QStringLiteral("TST0001")).toDouble(), 2.0);
 }
 

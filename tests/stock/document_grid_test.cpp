@@ -9,8 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -279,6 +282,41 @@ TEST_F(AddInventoryTest, SerialsPopUpEditsTheLinesSerials)
 
     w.SaveBttn_Click();
     EXPECT_EQ(db().scalar("SELECT ProductSerials FROM StockFlow").toString(), "SN-1 SN-2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AddInventoryTest, ARefusedValuePendingInACellStopsTheSave)
+{
+    struct Case {
+        const char* trigger;
+        std::function<void(AddInventory&)> press;
+    } cases[] = {
+        {"Save", [](AddInventory& w) { w.SaveBttn->click(); }},
+        {"Ctrl+S", [](AddInventory& w) { QTest::keyClick(w.Grid, Qt::Key_S, Qt::ControlModifier); }},
+        {"Print", [](AddInventory& w) { w.PrintBill->click(); }},
+    };
+    AddInventory& w = openWindow();
+    typeLine(0, QStringLiteral("TST0001"), QStringLiteral("5"));
+    for (const Case& c : cases) {
+        w.Grid->setFocus();
+        w.Grid->setCurrentCell(0, 3);
+        QTest::keyClicks(w.Grid, QStringLiteral("12a"));
+        ASSERT_TRUE(w.Grid->isEditing()) << c.trigger;
+        c.press(w);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 45"), 0) << c.trigger;
+        EXPECT_EQ(cell(0, 3), "5.00") << c.trigger;
+        EXPECT_EQ(w.Grid->row(), 0) << c.trigger;
+        EXPECT_EQ(w.Grid->col(), 3) << c.trigger;
+        EXPECT_TRUE(w.Grid->hasFocus()) << c.trigger;
+        EXPECT_TRUE(w.SaveBttn->isEnabled()) << c.trigger;
+    }
+    EXPECT_TRUE(m_messages.empty());
+    w.SaveBttn->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE StockIn = 5"), 1);
 }
 
 }  // namespace

@@ -279,3 +279,39 @@ TEST_F(OpeningBalancesTest, LongPrintoutNumbersEveryPageAndTotalsOnce)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OpeningBalancesTest, ARefusedValueStaysTypedInItsCellAndStopsTheSave)
+{
+    OpeningBalancesInv& w = openDoc();
+    line(0, QStringLiteral("TST0001"), QStringLiteral("4"));
+    for (const char* typed : {"12a", "99999999.5"}) {
+        EXPECT_FALSE(type(0, 3, QString::fromLatin1(typed))) << typed;
+        ASSERT_TRUE(w.Grid->isEditing()) << typed;
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QString::fromLatin1(typed));
+        EXPECT_TRUE(editor->hasFocus());
+
+        // Neither a move nor a save takes it away.
+        w.Grid->setCurrentCell(1, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.Grid->row(), 0);
+        EXPECT_EQ(w.Grid->col(), 3);
+        ctrlS();
+        w.SaveBttn->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.Grid->isEditing());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow"), 0);
+
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_FALSE(w.Grid->isEditing());
+        EXPECT_EQ(w.Grid->displayText(0, 3), "4.00");
+    }
+    EXPECT_TRUE(m_messages.empty()) << lastMessage().toStdString();
+    ctrlS();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE StockIn = 4"), 1);
+}
+
+}  // namespace

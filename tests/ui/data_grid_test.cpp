@@ -307,7 +307,7 @@ TEST_F(DataGridTest, KeyHooksSeeKeysInTheGridAndInTheEditor)
 
 TEST_F(DataGridTest, AColumnKeyFilterGuardsItsCells)
 {
-    AmountFilter amount;
+    AmountKeyFilter amount;
     grid.setColumnKeyFilter(Rate, &amount);
     type(0, Rate, "1x2.5.0");
     EXPECT_EQ(grid.cellText(0, Rate), "12.50");

@@ -9,8 +9,8 @@ TEST(KeyFilter, KeysOfTheNumberAndAmountBoxes)
 {
     const DigitsFilter docNo(9);
     const DigitsFilter digits;
-    const AmountFilter amount;
-    const AmountFilter carriage(true);
+    const AmountKeyFilter amount;
+    const AmountKeyFilter carriage(true);
     const struct {
         const KeyFilter& filter;
         const char* text;
@@ -70,7 +70,7 @@ TEST(KeyFilter, InstalledOnABoxItDropsKeysButLetsNavigationThrough)
 TEST(KeyFilter, AmountBoxTakesOnePoint)
 {
     QLineEdit box;
-    (new AmountFilter(false, &box))->installOn(&box);
+    (new AmountKeyFilter(false, AmountKeyFilter::Limit, &box))->installOn(&box);
     QTest::keyClicks(&box, "12.5.0-x");
     EXPECT_EQ(box.text(), "12.50");
 }
