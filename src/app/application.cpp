@@ -11,6 +11,7 @@
 #include "data/schema.h"
 #include "data/settings.h"
 #include "documents/document_form.h"
+#include "purchasing/purchasing_windows.h"
 #include "stock/stock_windows.h"
 #include "ui/message_service.h"
 #include "ui/window_registry.h"
@@ -60,6 +61,7 @@ void registerAllWindows(WindowRegistry& registry)
     registerAppWindows(registry);
     registerCatalogueWindows(registry);
     registerStockWindows(registry);
+    registerPurchasingWindows(registry);
     // Documents cannot reach the catalogue; "New Item" is handed the editor from here.
     DocumentForm::setNewItemAction(
         [](QWidget* parent) { showModalWindow(QStringLiteral("ModifyInventory"), parent); });

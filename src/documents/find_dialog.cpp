@@ -96,6 +96,22 @@ FindMember FindReduceAdjustments()
                        QStringLiteral("Reduce Inventory Adjustments"), 47);
 }
 
+FindMember FindPO()
+{
+    FindMember m;
+    m.name = QStringLiteral("FindPO");
+    m.caption = QStringLiteral("Find Purchase Orders");
+    m.heading = QStringLiteral("Purchase Orders");
+    m.tranType = 92;
+    m.thirdCaption = QStringLiteral("Vendor Name");
+    m.thirdField = QStringLiteral("Text1");
+    m.thirdMessage = QStringLiteral("Give vendor name to find.");
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,   FindColumn::DateRequired, FindColumn::Vendor,
+                 FindColumn::Terms,    FindColumn::Amount, FindColumn::Status};
+    m.browseRight = 54;
+    return m;
+}
+
 FindMember FindTransfers()
 {
     FindMember m = stockMember(QStringLiteral("FindTransfers"), QStringLiteral("Find Inventory Transfers"),

@@ -50,6 +50,7 @@ struct FindMember {
 FindMember FindAddAdjustments();
 FindMember FindReduceAdjustments();
 FindMember FindTransfers();
+FindMember FindPO();
 
 // The modal search window of a document kind: lists every saved document of the type, narrows
 // the list by one criterion, sorts it by number or date, shows who added and last edited the

@@ -1,0 +1,129 @@
+#include "purchasing/purchase_orders.h"
+
+#include "data/database.h"
+#include "documents/document_party_lookup.h"
+#include "ui/formats.h"
+#include "ui/message_service.h"
+#include "ui/widget_helpers.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+DocumentSettings PurchaseOrders::windowSettings()
+{
+    DocumentSettings s;
+    s.windowName = QStringLiteral("PurchaseOrders");
+    s.caption = QStringLiteral("Purchase Orders");
+    s.title = QStringLiteral("PURCHASE ORDER");
+    s.tranType = 92;
+    s.browseRight = 54;
+    s.headerTexts = {
+        {QStringLiteral("Terms"), QStringLiteral("Terms of Payment"), QStringLiteral("Nature")},
+        {QStringLiteral("D1Dt"), QStringLiteral("Date to be Delivered"), QStringLiteral("D1Date")}};
+    s.party = PartyBlock{};
+    s.invledger = [] { return 1; };
+    s.defaultRateField = QStringLiteral("PurchasePrice");
+    s.serialsButton = false;
+    s.listAboveFromRow = s.lineRows;
+    s.listHeightTwips = 2760;
+    s.totalBoxName = QStringLiteral("TExc");
+    s.find = FindPO();
+    s.voucher = {};
+    return s;
+}
+
+PurchaseOrders::PurchaseOrders(QWidget* parent) : DocumentForm(windowSettings(), parent)
+{
+    Terms = headerBox(QStringLiteral("Terms"));
+    D1Dt = headerBox(QStringLiteral("D1Dt"));
+    PartyNameTxt = party()->PartyNameTxt;
+    PartyAddress = party()->PartyAddress;
+    PartyTel = party()->PartyTel;
+    for (QLineEdit* box : {Terms, D1Dt})
+        selectAllOnFocus(box);
+
+    Conditions = new QPlainTextEdit(this);
+    Conditions->setObjectName(QStringLiteral("Conditions"));
+    Conditions->setTabChangesFocus(true);
+    Conditions->setFixedHeight(Conditions->fontMetrics().height() * 4 + 12);
+    ConvLbl = new QLabel(QStringLiteral("Converted To:"), this);
+    ConvLbl->setObjectName(QStringLiteral("ConvLbl"));
+    ConvLbl1 = new QLabel(this);
+    ConvLbl1->setObjectName(QStringLiteral("ConvLbl1"));
+    ConvLbl2 = new QLabel(this);
+    ConvLbl2->setObjectName(QStringLiteral("ConvLbl2"));
+    QGridLayout* header = headerLayout();
+    int row = headerRows();
+    header->addWidget(new QLabel(QStringLiteral("Terms & Conditions"), this), row, 0);
+    header->addWidget(Conditions, row++, 1);
+    auto* marks = new QHBoxLayout;
+    marks->addWidget(ConvLbl);
+    marks->addWidget(ConvLbl1);
+    marks->addWidget(ConvLbl2);
+    marks->addStretch(1);
+    header->addLayout(marks, row, 1);
+
+    SetBttn = makeButton(QStringLiteral("Print Settings"), QStringLiteral("SetBttn"), this);
+    TermsDef = makeButton(QStringLiteral("Set as Default Terms && Conditions"),
+                          QStringLiteral("TermsDef"), this);
+    windowButtons()->addWidget(SetBttn);
+    windowButtons()->addWidget(TermsDef);
+    connect(SetBttn, &QPushButton::clicked, this, &PurchaseOrders::SetBttn_Click);
+    connect(TermsDef, &QPushButton::clicked, this, &PurchaseOrders::TermsDef_Click);
+    Form_Load();
+}
+
+void PurchaseOrders::showMarks(const QString& first, const QString& second)
+{
+    ConvLbl1->setText(first);
+    ConvLbl2->setText(second);
+    ConvLbl->setVisible(!first.isEmpty() || !second.isEmpty());
+}
+
+// A new order starts with the company's default terms and conditions.
+void PurchaseOrders::clearHeader()
+{
+    showMarks({}, {});
+    QString terms;
+    try {
+        terms = valueText(Database::instance().scalar(
+            QStringLiteral("SELECT termspo FROM businessinfo LIMIT 1")));
+    } catch (const DbError& e) {
+        Messages::information(e.message(), settings().caption, this);
+    }
+    Conditions->setPlainText(terms);
+}
+
+void PurchaseOrders::showHeader(const Recordset& header)
+{
+    Conditions->setPlainText(header.text(QStringLiteral("text8")));
+    showMarks(header.text(QStringLiteral("text9")), header.text(QStringLiteral("text10")));
+}
+
+void PurchaseOrders::fillHeader(HeaderRow& row)
+{
+    row.set(QStringLiteral("text8"), Conditions->toPlainText());
+}
+
+std::vector<DocumentForm::SaveCheck> PurchaseOrders::saveChecks()
+{
+    return {duplicateNumberCheck(),
+            numericNumberCheck(),
+            {[this] { return !PartyNameTxt->text().isEmpty(); },
+             QStringLiteral("Select a correct vendor."), nullptr},
+            employeeCheck()};
+}
+
+void PurchaseOrders::TermsDef_Click()
+{
+    try {
+        Database::instance().execute(QStringLiteral("UPDATE businessinfo SET termspo = ?"),
+                                     {Conditions->toPlainText()});
+    } catch (const DbError& e) {
+        Messages::information(e.message(), settings().caption, this);
+    }
+}

@@ -1,0 +1,9 @@
+#include "purchasing/purchasing_windows.h"
+
+#include "purchasing/purchase_orders.h"
+#include "ui/window_registry.h"
+
+void registerPurchasingWindows(WindowRegistry& registry)
+{
+    registry.registerWindow(QStringLiteral("PurchaseOrders"), [] { return new PurchaseOrders; });
+}
