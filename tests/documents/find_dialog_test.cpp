@@ -223,3 +223,35 @@ TEST_F(FindDialogTest, RefusedBrowseRightKeepsTheDialogOpen)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FindDialogTest, PurchaseOrdersAreFoundByVendorNameWithTheirOwnColumns)
+{
+    const qint64 order = add(5, "2024-04-01", "", 70, false, 92);
+    db().execute(QStringLiteral("UPDATE Transactions SET text1 = 'Acme Traders', D1Date = 'next week', "
+                                "Nature = 'Cash' WHERE TranNo = ?"),
+                 {order});
+    add(6, "2024-04-02", "", 10, true, 92);
+    FindDialog dialog(FindPO(), [] {});
+    EXPECT_EQ(dialog.objectName(), "FindPO");
+    EXPECT_EQ(dialog.windowTitle(), "Find Purchase Orders");
+    EXPECT_EQ(dialog.Label2->text(), "Purchase Orders");
+    EXPECT_EQ(serials(dialog), (QStringList{"5", "6"}));
+    // Serial No., Date, Date Required, Vendor, Terms of Payment, Amount, Status
+    const QStringList shown = {"5", "01-04-2024", "next week", "Acme Traders", "Cash", "70.00", ""};
+    for (int col = 0; col < shown.size(); ++col)
+        EXPECT_EQ(dialog.TranGrid->displayText(0, col), shown[col]) << col;
+    EXPECT_EQ(dialog.TranGrid->displayText(1, 6), "Cancelled");
+
+    EXPECT_EQ(dialog.ColList->itemText(2), "Vendor Name");
+    dialog.ColList->setCurrentIndex(2);
+    dialog.ValueBox->clear();
+    dialog.FindBttn_Click();
+    EXPECT_EQ(m_messages.last().text, "Give vendor name to find.");
+    dialog.ValueBox->setText(QStringLiteral("acme"));
+    dialog.FindBttn_Click();
+    EXPECT_EQ(serials(dialog), QStringList{"5"});
+}
+
+}  // namespace
