@@ -589,6 +589,26 @@ TEST_F(AddInventoryTest, OpenDocumentWindowShowsTheDocumentInTheRegisteredWindow
     registry.reset();
 }
 
+// A drill-down to a document deleted meanwhile says so once, whether the window is new or open.
+TEST_F(AddInventoryTest, DrillDownToADeletedDocumentReportsItOnce)
+{
+    m_db.addDocument(45, QDate(2024, 2, 2), {{QStringLiteral("TST0001"), 1.0, {}, {}}});
+    const qint64 tranNo = m_db.addDocument(45, QDate(2024, 2, 3), {{QStringLiteral("TST0001"), 6.0, {}, {}}});
+    m_db.db().execute(QStringLiteral("DELETE FROM Transactions WHERE TranNo = ?"), {tranNo});
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.reset();
+    registerStockWindows(registry);
+    for (const char* when : {"created by the request", "already open"}) {
+        SCOPED_TRACE(when);
+        m_messages.clear();
+        ASSERT_NE(OpenDocumentWindow(QStringLiteral("AddInventory"), tranNo, 144), nullptr);
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().title, "Record Not Found");
+        EXPECT_FALSE(AppState::instance().LOpen);
+    }
+    registry.reset();
+}
+
 TEST_F(AddInventoryTest, DocumentOfFiveHundredLinesShowsNoEmptyRow)
 {
     std::vector<TestLine> lines(500, TestLine{QStringLiteral("TST0001"), 1.0, {}, {}});
