@@ -1,4 +1,5 @@
 #include "add_inventory_fixture.h"
+#include "support/database_lock.h"
 
 #include "data/stock_rules.h"
 #include "documents/open_document.h"
@@ -374,6 +375,32 @@ TEST_F(AddInventoryTest, NumberTakenMeanwhileIsRefusedInsideTheWrite)
     EXPECT_TRUE(w.SaveBttn->isEnabled());
 }
 
+// Another program holds the database: the first read of the save (the number check) fails
+// already. The user is told why and keeps the window as typed.
+TEST_F(AddInventoryTest, SaveWhileAnotherProgramLocksTheDatabaseKeepsTheWindow)
+{
+    AddInventory& w = openWindow();
+    typeLine(0, QStringLiteral("TST0001"), QStringLiteral("1"));
+    w.Desc->setText(QStringLiteral("typed"));
+    m_messages.clear();
+    {
+        DatabaseLock lock(m_db.path());
+        QTest::mouseClick(w.SaveBttn, Qt::LeftButton);
+    }
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().title, "Cannot Save");
+    EXPECT_TRUE(m_messages.last().text.contains("database is locked")) << m_messages.last().text;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 45"), 0);
+    EXPECT_TRUE(w.AddMode);
+    EXPECT_EQ(w.DocNo->text(), "1");
+    EXPECT_EQ(w.Desc->text(), "typed");
+    EXPECT_EQ(w.Grid->realRows(), 1);
+    EXPECT_TRUE(w.SaveBttn->isEnabled());
+
+    QTest::mouseClick(w.SaveBttn, Qt::LeftButton);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 45"), 1);
+}
+
 TEST_F(AddInventoryTest, FailedWriteRollsBackHeaderAndLines)
 {
     db().executeScript(QStringLiteral("CREATE TEMP TRIGGER refuse_nut BEFORE INSERT ON StockFlow "
@@ -698,7 +725,7 @@ TEST_F(AddInventoryTest, VoucherReadsTheWindowsHeaderBoxes)
     EXPECT_EQ(model.textsOf("RemLbl"), QStringList{"year end count"});
     EXPECT_EQ(model.textsOf("WrdsLbl"), QStringList{"Dollars ten and 00/100 only."});
     EXPECT_EQ(model.textsOf("CLbl"), QStringList{"CANCELLED"});
-    EXPECT_EQ(model.textsOf("grossamt"), QStringList{"10.00"});
+    EXPECT_EQ(model.textsOf("Text31"), QStringList{"10.00"});
 }
 
 TEST_F(AddInventoryTest, PrintThatFailsACheckPrintsNothing)
