@@ -56,8 +56,9 @@ function(tarvix_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE tarvix_test_support ${ARG_DEPS})
   target_compile_definitions(${name} PRIVATE TARVIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  # The shared test header (readable Qt values in failure messages included), made once.
-  target_precompile_headers(${name} REUSE_FROM tarvix_test_support)
+  # The shared test header (readable Qt values in failure messages included), precompiled for
+  # each program: Qt Test defines its build folder per program, so one cannot serve them all.
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_pch.h)
   tarvix_warnings(${name})
   add_test(NAME ${name} COMMAND ${name})
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})

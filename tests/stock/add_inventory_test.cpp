@@ -389,7 +389,7 @@ TEST_F(AddInventoryTest, SaveWhileAnotherProgramLocksTheDatabaseKeepsTheWindow)
     }
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().title, "Cannot Save");
-    EXPECT_TRUE(m_messages.last().text.contains("database is locked")) << m_messages.last().text;
+    EXPECT_TRUE(m_messages.last().text.contains("database is locked")) << m_messages.last().text.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 45"), 0);
     EXPECT_TRUE(w.AddMode);
     EXPECT_EQ(w.DocNo->text(), "1");

@@ -40,10 +40,11 @@ TEST_F(RightsTest, OnlyTheAdministratorPassesWithoutTheTableAndEverythingElseFai
         // Every refusal names its right, also without a row or a column to read.
         const QString name =
             db.scalar("SELECT RightType FROM userrights WHERE RightID = ?", {c.right}).toString();
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(messages.last().text,
                       "You do not have access to " +
                           (name.isEmpty() ? QStringLiteral("right %1").arg(c.right) : name));
+        }
     }
     AppState::instance().NOLMUser = 2;
     messages.clear();

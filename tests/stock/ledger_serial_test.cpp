@@ -88,7 +88,7 @@ TEST_F(SerialTest, ATextTooLongToSearchForSaysWhyAndKeepsTheResults)
     QTest::mouseClick(w.TrackBttn, Qt::LeftButton);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().title, "Cannot Open");
-    EXPECT_TRUE(messages.last().text.contains("pattern too complex")) << messages.last().text;
+    EXPECT_TRUE(messages.last().text.contains("pattern too complex")) << messages.last().text.toStdString();
     EXPECT_EQ(w.TranLbl[5]->text(), "1 Records Found.");
     EXPECT_EQ(w.results().recordCount(), 1);
     EXPECT_EQ(w.SerialTxt->text(), pasted);
