@@ -1,6 +1,20 @@
 # Our own code builds with every warning as an error; third-party headers stay system includes.
+# A precompiled header that cannot be used fails the build instead of slowing it silently.
 function(tarvix_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Winvalid-pch)
+endfunction()
+
+# Precompiled headers, each made once and reused by every target of its kind: Qt Core for the
+# data layer, Qt Widgets for the other libraries (the tests make theirs in tests/). A target that
+# reuses one must build with the same flags, so the origins link what their users link.
+function(tarvix_precompiled_headers)
+  foreach(kind core widgets)
+    add_library(tarvix_pch_${kind} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/empty.cpp)
+    target_precompile_headers(tarvix_pch_${kind} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${kind}_pch.h)
+    tarvix_warnings(tarvix_pch_${kind})
+  endforeach()
+  target_link_libraries(tarvix_pch_core PRIVATE Qt6::Core)
+  target_link_libraries(tarvix_pch_widgets PRIVATE Qt6::Widgets Qt6::PrintSupport)
 endfunction()
 
 # tarvix_library(name SOURCES... DEPS targets...)
@@ -10,6 +24,11 @@ function(tarvix_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   tarvix_warnings(${name})
+  if(name STREQUAL "tarvix_data")
+    target_precompile_headers(${name} REUSE_FROM tarvix_pch_core)
+  else()
+    target_precompile_headers(${name} REUSE_FROM tarvix_pch_widgets)
+  endif()
 endfunction()
 
 # tarvix_folder(name DEPS targets...): the folder's *.cpp become static library `name`
@@ -37,8 +56,9 @@ function(tarvix_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE tarvix_test_support ${ARG_DEPS})
   target_compile_definitions(${name} PRIVATE TARVIX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  # Every test file prints Qt values readably in failure messages.
-  target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/qt_printers.h)
+  # The shared test header (readable Qt values in failure messages included), precompiled for
+  # each program: Qt Test defines its build folder per program, so one cannot serve them all.
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_pch.h)
   tarvix_warnings(${name})
   add_test(NAME ${name} COMMAND ${name})
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})

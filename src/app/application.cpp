@@ -13,6 +13,7 @@
 #include "documents/document_form.h"
 #include "purchasing/purchasing_windows.h"
 #include "stock/stock_windows.h"
+#include "ui/guarded_application.h"
 #include "ui/message_service.h"
 #include "ui/window_registry.h"
 
@@ -77,7 +78,7 @@ void registerAppWindows(WindowRegistry& registry)
 
 int runTarvix(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvix"));
     QApplication::setApplicationName(QStringLiteral("Tarvix"));
 

@@ -97,9 +97,7 @@ void CurrencySettings::SaveBttn_Click()
         Transaction transaction;
         if (CoInfo.isEmpty())
             CoInfo.addNew();
-        // Without a listed country the stored one stays.
-        if (countryChosen())
-            CoInfo.setValue(QStringLiteral("country"), CountryList->currentText());
+        CoInfo.setValue(QStringLiteral("country"), CountryList->currentText());
         CoInfo.setValue(QStringLiteral("currencyname"), name);
         CoInfo.setValue(QStringLiteral("ccode"), symbol);
         CoInfo.update();

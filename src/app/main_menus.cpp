@@ -231,7 +231,7 @@ void Parent::runEntry(const MenuEntry* entry)
         break;
     case Opening::Backup:
         ExitOpt = true;
-        if (!startBackupProgram(true)) {
+        if (!startBackupProgram()) {
             ExitOpt = false;
             return;
         }

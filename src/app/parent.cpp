@@ -179,6 +179,8 @@ void Parent::showWelcomeScreen()
 
 void Parent::enableTodayTimer()
 {
+    if (m_closing || m_unloaded)
+        return;
     Navigation* panel = m_navigation ? m_navigation.data() : loadNavigation();
     if (panel)
         panel->TodayTimer->setEnabled(true);
@@ -209,7 +211,8 @@ bool Parent::MDIForm_QueryUnload()
     switch (Messages::askYesNoCancel(QStringLiteral("Do you want to save back-up of your data?"),
                                      QStringLiteral("Back-Up Confirmation"), this)) {
     case Messages::Yes:
-        return startBackupProgram(false);
+        // Without a back-up program there is nothing to wait for: say so, then close.
+        return startBackupProgram() || InstallSettings().backupProgram().isEmpty();
     case Messages::No:
         return true;
     default:
@@ -217,17 +220,15 @@ bool Parent::MDIForm_QueryUnload()
     }
 }
 
-// Starts the installation's back-up program on the database file. A program that is set but
-// does not start is reported and false returned; without a program it is reported only when
-// asked (the back-up menu entry), otherwise there is simply nothing to start.
-bool Parent::startBackupProgram(bool reportMissing)
+// Starts the installation's back-up program on the database file; a program that is not set
+// or does not start is reported and false returned.
+bool Parent::startBackupProgram()
 {
     const QString program = InstallSettings().backupProgram();
     if (program.isEmpty()) {
-        if (reportMissing)
-            Messages::information(QStringLiteral("No back-up program is set for this installation."),
-                                  QStringLiteral("Cannot Start Back-Up"), this);
-        return !reportMissing;
+        Messages::information(QStringLiteral("No back-up program is set for this installation."),
+                              QStringLiteral("Cannot Start Back-Up"), this);
+        return false;
     }
     if (QProcess::startDetached(program, {Database::instance().path()}))
         return true;
@@ -248,7 +249,14 @@ bool Parent::closeChildWindows()
 
 void Parent::closeEvent(QCloseEvent* event)
 {
-    if (!MDIForm_QueryUnload() || !closeChildWindows()) {
+    if (!MDIForm_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    // Child windows closing start the welcome panel's refresh; it must not come back now.
+    m_closing = true;
+    if (!closeChildWindows()) {
+        m_closing = false;
         event->ignore();
         return;
     }

@@ -127,10 +127,11 @@ private:
     void runMenu(const QString& entries, int index);
     Navigation* loadNavigation();
     void showWelcomeScreen();
-    bool startBackupProgram(bool reportMissing);
+    bool startBackupProgram();
     bool closeChildWindows();
     void checkScreenWidth();
 
     QPointer<Navigation> m_navigation;
     bool m_unloaded = false;
+    bool m_closing = false;
 };

@@ -724,6 +724,16 @@ Recordset Recordset::clone() const
     return copy;
 }
 
+Recordset Recordset::detachedCopy() const
+{
+    checkOpen();
+    Recordset copy = clone();
+    copy.m_data = std::make_shared<Data>(*m_data);
+    copy.m_pos = m_pos;
+    copy.m_generation = 0;
+    return copy;
+}
+
 // --- hierarchical sets -----------------------------------------------------------------------
 
 QStringList Recordset::childNames() const

@@ -100,6 +100,9 @@ public:
     bool findFirst(const Predicate& match);
 
     Recordset clone() const;
+    // A recordset of its own over a copy of the rows, held changes included: what a caller
+    // puts back when its own transaction around updateBatch() fails after the batch was written.
+    Recordset detachedCopy() const;
 
     // Hierarchical sets: the child rows related to the current row.
     QStringList childNames() const;

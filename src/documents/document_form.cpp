@@ -696,8 +696,12 @@ void DocumentForm::recalcLine(int row)
 DocumentForm::SaveCheck DocumentForm::duplicateNumberCheck()
 {
     return {[this] {
-                return CheckDocNoUnique(m_settings.duplicateTypes(), DocNo->text(),
-                                        AddMode ? 0 : m_shownTranNo);
+                try {
+                    return CheckDocNoUnique(m_settings.duplicateTypes(), DocNo->text(),
+                                            AddMode ? 0 : m_shownTranNo);
+                } catch (const DbError&) {
+                    return true; // the guarded write checks again and reports why it cannot
+                }
             },
             QStringLiteral("This Serial No. already exists. Saving this would create duplicate values."),
             DocNo};

@@ -19,8 +19,11 @@ QWidget* OpenDocumentWindow(const QString& windowName, qint64 tranNo, int browse
     AppState& state = AppState::instance();
     state.LedgerRef = tranNo;
     state.LOpen = true;
+    // A window made by this request loaded the document as it started; only one already
+    // open is asked, so that a missing document is reported once.
+    const bool wasOpen = registry.isOpen(windowName);
     QWidget* window = registry.activate(windowName);
-    if (window)
+    if (window && wasOpen)
         QMetaObject::invokeMethod(window, "LoadDocument", Qt::DirectConnection);
     state.LOpen = false;
     return window;

@@ -12,10 +12,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 const QString ValueFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 constexpr int PageMargin = 720;
+constexpr int VoucherWidth = 10080; // of the rules and of CLbl, which spans the page
 
 QString boxText(const QWidget* window, const QString& name)
 {
@@ -55,16 +58,14 @@ VoucherHeader VoucherHeader::fromWindow(const QWidget* window, const QString& lo
 
 void addCompanyHeader(ReportSection& section, int width)
 {
-    section.addImage(QStringLiteral("Logo"), {0, 0, 1600, 1100});
+    section.addImage(QStringLiteral("Logo"), {0, 0, 2580, 1575});
     // Beside the logo the company lines stand right-aligned in their block.
-    const int left = 1700;
-    section.addLabel(QStringLiteral("CoName"), {left, 0, width - left, 450})
-        .bold()
-        .fontSize(16)
-        .align(TextAlign::Right);
-    section.addLabel(QStringLiteral("CoAdd"), {left, 450, width - left, 280}).fontSize(9).align(TextAlign::Right);
-    section.addLabel(QStringLiteral("CoTel"), {left, 730, width - left, 280}).fontSize(9).align(TextAlign::Right);
-    section.addLabel(QStringLiteral("CoEMail"), {left, 1010, width - left, 280}).fontSize(9).align(TextAlign::Right);
+    const int left = 2592;
+    const int block = std::min(7485, width - left);
+    section.addLabel(QStringLiteral("CoName"), {left, 0, block, 435}).bold().fontSize(16).align(TextAlign::Right);
+    section.addLabel(QStringLiteral("CoAdd"), {left, 432, block, 285}).fontSize(9).align(TextAlign::Right);
+    section.addLabel(QStringLiteral("CoTel"), {left, 672, block, 285}).fontSize(9).align(TextAlign::Right);
+    section.addLabel(QStringLiteral("CoEMail"), {left, 912, block, 285}).fontSize(9).align(TextAlign::Right);
 }
 
 void fillCompanyHeader(ReportLayout& layout, const QString& logoFile, int fullWidth)
@@ -108,87 +109,100 @@ void StockVoucher::build()
 {
     logoFile = QDir::current().filePath(QStringLiteral("mylogo.jpg"));
     leftMargin = rightMargin = topMargin = bottomMargin = PageMargin;
-    const int w = printableWidth();
+    const int w = VoucherWidth;
 
     ReportSection& head = pageHeader();
     addCompanyHeader(head, w);
-    head.addBar(QStringLiteral("TitleBar"), {0, 1400, w, 420}, QColor(224, 224, 224));
-    head.addLabel(QStringLiteral("Title"), {0, 1430, w, 380}, m_kind.title)
-        .bold()
-        .fontSize(12)
-        .align(TextAlign::Center);
-    head.addLine(QStringLiteral("TitleRule"), {0, 1880, w, 0});
-    head.addLabel(QStringLiteral("DocNoLbl"), {0, 1950, 1500, 260}, QStringLiteral("Serial No."));
-    head.addLabel(QStringLiteral("DocNo"), {1500, 1950, 2500, 260}).bold();
-    head.addLabel(QStringLiteral("DateLbl"), {6600, 1950, 900, 260}, QStringLiteral("Date"));
-    head.addLabel(QStringLiteral("TranDate"), {7500, 1950, 2000, 260}).bold();
+    head.addBar(QStringLiteral("HeadLine"), {0, 1584, w, 45}, QColor(0, 0, 0));
+    if (m_kind.transfer)
+        head.addLabel(QStringLiteral("VLabel"), {5616, 1800, 4464, 435}, m_kind.title)
+            .bold()
+            .fontSize(14)
+            .align(TextAlign::Center);
+    else
+        head.addLabel(QStringLiteral("VLabel"), {4320, 1800, 5760, 435}, m_kind.title)
+            .bold()
+            .fontSize(14)
+            .align(TextAlign::Center);
+    // A transfer's number and date stand on a row of their own above its two locations.
+    const int numberRow = m_kind.transfer ? 1872 : 2448;
+    head.addLabel(QStringLiteral("INo"), {0, numberRow, 1005, 285}, QStringLiteral("Serial No."));
+    head.addLabel(QStringLiteral("DocNo"), {m_kind.transfer ? 1296 : 1008, numberRow, 1725, 285}).bold();
+    head.addLabel(QStringLiteral("IDt"), {3168, numberRow, 570, 285}, QStringLiteral("Date"));
+    head.addLabel(QStringLiteral("TranDate"), {3744, numberRow, 1725, 285}).bold();
     if (m_kind.transfer) {
-        head.addLabel(QStringLiteral("FromLbl"), {0, 2250, 1500, 260}, QStringLiteral("Transfer From"));
-        head.addLabel(QStringLiteral("LocTxtFrom"), {1500, 2250, 3500, 260});
-        head.addLabel(QStringLiteral("ToLbl"), {5200, 2250, 1300, 260}, QStringLiteral("Transfer To"));
-        head.addLabel(QStringLiteral("LocTxtTo"), {6600, 2250, 3500, 260});
+        head.addLabel(QStringLiteral("Label6"), {0, 2448, 1296, 285}, QStringLiteral("Transfer From"));
+        head.addLabel(QStringLiteral("LocTxtFrom"), {1296, 2448, 3315, 285}).bold().grows();
+        head.addLabel(QStringLiteral("Label1"), {5616, 2448, 1164, 285}, QStringLiteral("Transfer To"));
+        head.addLabel(QStringLiteral("LocTxtTo"), {6768, 2448, 3315, 285}).bold().grows();
     } else {
-        head.addLabel(QStringLiteral("LocLbl"), {0, 2250, 1500, 260}, QStringLiteral("Location"));
-        head.addLabel(QStringLiteral("LocTxt"), {1500, 2250, 6000, 260});
+        head.addLabel(QStringLiteral("Label1"), {5904, 2448, 870, 285}, QStringLiteral("Location"));
+        head.addLabel(QStringLiteral("LocTxt"), {6768, 2448, 3315, 285}).bold().grows();
     }
-    head.addLabel(QStringLiteral("CLbl"), {0, 2550, w, 400}, QStringLiteral("CANCELLED"))
+    head.addLabel(QStringLiteral("CLbl"), {0, 2592, w, 720}, QStringLiteral("CANCELLED"))
         .bold()
-        .fontSize(16)
+        .fontSize(24)
         .fore(QColor(255, 0, 0))
         .align(TextAlign::Center);
-    const int captions = 3000;
-    head.addLabel(QStringLiteral("SerialLbl"), {0, captions, 700, 260}, QStringLiteral("Serial"))
+    head.addLine(QStringLiteral("Shape5"), {0, 3024, w, 0});
+    const int captions = 3168;
+    head.addLabel(QStringLiteral("Label2"), {0, captions, 720, 285}, QStringLiteral("Serial"))
         .bold()
         .align(TextAlign::Center);
-    head.addLabel(QStringLiteral("ParticularsLbl"), {800, captions, 4400, 260}, QStringLiteral("Particulars"))
+    head.addLabel(QStringLiteral("Label13"), {864, captions, m_kind.transfer ? 2895 : 2886, 285},
+                  QStringLiteral("Particulars"))
         .bold();
-    head.addLabel(QStringLiteral("QuantityLbl"), {5300, captions, 1300, 260}, QStringLiteral("Quantity"))
+    head.addLabel(QStringLiteral("Label3"), {5760, captions, 1020, 285}, QStringLiteral("Quantity"))
         .bold()
         .align(TextAlign::Right);
-    head.addLabel(QStringLiteral("RateLbl"), {7450, captions, 1400, 260}, QStringLiteral("Rate"))
+    head.addLabel(QStringLiteral("Lbl5"), {7056, captions, 1440, 285}, QStringLiteral("Rate"))
         .bold()
         .align(TextAlign::Right);
-    head.addLabel(QStringLiteral("AmountLbl"), {8900, captions, w - 8900, 260}, QStringLiteral("Amount"))
+    head.addLabel(QStringLiteral("Lbl1"), {8496, captions, 1590, 285}, QStringLiteral("Amount"))
         .bold()
         .align(TextAlign::Right);
-    head.addLine(QStringLiteral("CaptionRule"), {0, captions + 290, w, 0});
-    head.height = captions + 350;
+    head.addLine(QStringLiteral("Line1"), {0, 3456, w, 0});
+    head.height = 3600;
 
     ReportSection& line = detail();
-    line.addField(QStringLiteral("serial"), {0, 0, 700, 260}, QStringLiteral("serial")).align(TextAlign::Center);
-    line.addField(QStringLiteral("itemname"), {800, 0, 4400, 260}, QStringLiteral("itemname"));
-    line.addField(QStringLiteral("quantity"), {5300, 0, 1300, 260}, m_kind.quantityField, ValueFormat)
+    line.addField(QStringLiteral("Text1"), {0, 0, 720, 285}, QStringLiteral("serial")).align(TextAlign::Center);
+    line.addField(QStringLiteral("Text18"), {864, 0, 4455, 285}, QStringLiteral("itemname")).grows();
+    line.addField(QStringLiteral("Text29"), {5328, 0, 1155, 285}, m_kind.quantityField, ValueFormat)
         .align(TextAlign::Right);
-    line.addField(QStringLiteral("unit"), {6650, 0, 700, 260}, QStringLiteral("unit")).align(TextAlign::Center);
-    line.addField(QStringLiteral("rate"), {7450, 0, 1400, 260}, QStringLiteral("rate"), ValueFormat)
+    line.addField(QStringLiteral("Text37"), {6480, 0, 570, 285}, QStringLiteral("unit")).align(TextAlign::Center);
+    line.addField(QStringLiteral("Text30"), {7056, 0, 1440, 285}, QStringLiteral("rate"), ValueFormat)
         .align(TextAlign::Right);
-    line.addField(QStringLiteral("grossamt"), {8900, 0, w - 8900, 260}, QStringLiteral("grossamt"), ValueFormat)
+    line.addField(QStringLiteral("Text31"), {8496, 0, 1590, 285}, QStringLiteral("grossamt"), ValueFormat)
         .align(TextAlign::Right);
-    line.height = 290;
+    line.height = 285;
 
     ReportSection& foot = reportFooter();
-    foot.addLine(QStringLiteral("TotalRule"), {0, 60, w, 0});
-    foot.addLabel(QStringLiteral("TLbl"), {5300, 150, 3500, 280}).bold().align(TextAlign::Right);
-    foot.addSum(QStringLiteral("TotalAmt"), {8900, 150, w - 8900, 280}, QStringLiteral("grossamt"), ValueFormat)
+    foot.addLine(QStringLiteral("Line2"), {0, 288, w, 0});
+    foot.addLabel(QStringLiteral("TLbl"), {6768, 288, 1440, 285}).bold().align(TextAlign::Right);
+    foot.addSum(QStringLiteral("Function1"), {8352, 288, 1725, 285}, QStringLiteral("grossamt"), ValueFormat)
         .bold()
         .align(TextAlign::Right);
-    foot.addLabel(QStringLiteral("WordsCap"), {0, 550, 1900, 260}, QStringLiteral("Amount in Words :")).bold();
-    foot.addLabel(QStringLiteral("WrdsLbl"), {1900, 550, w - 1900, 260}).grows();
-    foot.addLabel(QStringLiteral("RemCap"), {0, 900, 1900, 260}, QStringLiteral("Remarks :")).bold();
-    foot.addLabel(QStringLiteral("RemLbl"), {1900, 900, w - 1900, 260}).grows();
-    const int sign = 2300;
-    const int signWidth = 2600;
-    const int gap = (w - 3 * signWidth) / 2;
-    const QString signatures[] = {QStringLiteral("Prepared By"), QStringLiteral("Approved By"),
-                                  QStringLiteral("Verified By")};
-    for (int i = 0; i < 3; ++i) {
-        const int left = i * (signWidth + gap);
-        foot.addLine(QStringLiteral("SignRule%1").arg(i), {left, sign, signWidth, 0});
-        foot.addLabel(QStringLiteral("SignLbl%1").arg(i), {left, sign + 60, signWidth, 260}, signatures[i])
+    foot.addLine(QStringLiteral("Shape1"), {0, 576, w, 0});
+    foot.addLabel(QStringLiteral("Label15"), {0, 864, 1728, 285}, QStringLiteral("Amount in Words :")).bold();
+    foot.addLabel(QStringLiteral("WrdsLbl"), {1728, 864, 8364, 570});
+    foot.addLabel(QStringLiteral("Label5"), {0, 1440, 1005, 285}, QStringLiteral("Remarks :")).bold();
+    foot.addLabel(QStringLiteral("RemLbl"), {1728, 1440, 8349, 285}).grows();
+    const struct {
+        const char* caption;
+        const char* label;
+        const char* line;
+        int left;
+    } signatures[] = {{"Prepared By", "Label10", "Line16", 0},
+                      {"Verified By", "Label4", "Line3", 4176},
+                      {"Approved By", "Label11", "Line17", 8352}};
+    const int sign = 2592;
+    for (const auto& s : signatures) {
+        foot.addLine(QString::fromLatin1(s.line), {s.left, sign, 1725, 0});
+        foot.addLabel(QString::fromLatin1(s.label), {s.left, sign, 1725, 285}, QString::fromLatin1(s.caption))
             .align(TextAlign::Center);
     }
-    foot.addLabel(QStringLiteral("PrintByLbl"), {0, sign - 320, signWidth, 260}).align(TextAlign::Center);
-    foot.height = sign + 400;
+    foot.addLabel(QStringLiteral("PrintByLbl"), {0, 2880, 3750, 285});
+    foot.height = 3165;
 }
 
 void StockVoucher::DataReport_Initialize()

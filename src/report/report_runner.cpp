@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QtDebug>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -57,6 +58,17 @@ bool ReportRunner::exportPdf(ReportLayout& layout, const QString& path)
     return ReportPainter::writePdf(layOutReport(layout), path);
 }
 
+namespace {
+
+const PageModel* s_shown = nullptr;
+
+} // namespace
+
+const PageModel* ReportRunner::shownPages()
+{
+    return s_shown;
+}
+
 int ReportRunner::preview(const PageModel& model, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -68,5 +80,9 @@ int ReportRunner::preview(const PageModel& model, QWidget* parent)
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&model](QPrinter* target) { ReportPainter::print(model, *target); });
+    struct Shown {
+        const PageModel* outer;
+        ~Shown() { s_shown = outer; }
+    } shown{std::exchange(s_shown, &model)};
     return ModalRunner::exec(dialog);
 }

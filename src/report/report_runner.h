@@ -20,4 +20,6 @@ public:
 
     // The modal preview of pages already laid out: it paints them as they are.
     static int preview(const PageModel& model, QWidget* parent = nullptr);
+    // The pages of the preview up now (nullptr when none): what a test's modal handler sees.
+    static const PageModel* shownPages();
 };

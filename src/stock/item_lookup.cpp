@@ -58,6 +58,7 @@ ItemLookup::ItemLookup(QWidget* window, const QString& listName, const QString& 
     : QObject(window), m_window(window), m_list(new LookupList(window)),
       m_keyBox(new QLineEdit(window)), m_validator(std::move(validator))
 {
+    setObjectName(QStringLiteral("InvCodes")); // the data control behind the list
     m_list->setObjectName(listName);
     m_list->setFocusPolicy(Qt::ClickFocus); // not a tab stop
     m_list->hideTimer()->setObjectName(QStringLiteral("IListTimer"));

@@ -4,6 +4,7 @@
 #include "stock/inv_below_reorder.h"
 #include "stock/inventory_balances.h"
 #include "stock/inventory_ledgers.h"
+#include "stock/print_bins.h"
 #include "stock/product_serial.h"
 #include "ui/data_combo.h"
 #include "ui/window_registry.h"
@@ -21,6 +22,7 @@ void registerLedgerWindows(WindowRegistry& registry)
                             [] { return new InventoryBalances; });
     registry.registerWindow(QStringLiteral("InvBelowReorder"), [] { return new InvBelowReorder; });
     registry.registerWindow(QStringLiteral("ProductSerial"), [] { return new ProductSerial; });
+    registry.registerWindow(QStringLiteral("PrintBins"), [] { return new PrintBins; });
 }
 
 QDateEdit* datePicker(QWidget* parent, const QString& name)

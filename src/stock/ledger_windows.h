@@ -8,7 +8,7 @@ class QDateEdit;
 class WindowRegistry;
 
 // Registers the ledger and balance windows (InventoryLedgers, InventoryBalances,
-// InvBelowReorder, ProductSerial) with the window registry.
+// InvBelowReorder, ProductSerial, PrintBins) with the window registry.
 void registerLedgerWindows(WindowRegistry& registry);
 
 // A child control whose C++ member and objectName agree.

@@ -446,19 +446,17 @@ bool OpeningBalancesInv::WriteOpeningBalances()
     unbindGrid();
     const QDate date = TrDate->date();
     Database& db = Database::instance();
-    bool linesWritten = false;
+    // The lines as typed: a failure as late as the commit leaves them so.
+    const Recordset typed = m_subTran.detachedCopy();
     try {
         numberLines(m_subTran, m_tranNo, m_location);
         Transaction tx(db);
         db.execute(QStringLiteral("UPDATE Transactions SET TranDate = ? WHERE TranNo = ?"), {dbDate(date), m_tranNo});
         db.execute(QStringLiteral("UPDATE businessinfo SET OpenDate = ?"), {dbDate(date)});
         m_subTran.updateBatch();
-        linesWritten = true;
         tx.commit();
     } catch (const DbError& e) {
-        // Nothing was kept: the line set keeps its edits unless they were taken for written.
-        if (linesWritten)
-            readLines(m_location);
+        m_subTran = typed;
         bindGrid();
         UpdateTotals();
         setButtonsEnabled(true);

@@ -126,16 +126,19 @@ void PrintBins::Form_Load()
 
 void PrintBins::Timer1_Timer()
 {
+    Timer1->setEnabled(false);
+    bool current = true;
     try {
         recomputeRunningBalances();
     } catch (const DbError& error) {
+        current = false;
         Messages::information(error.message(), QStringLiteral("Cannot Save"), this);
     }
     WaitLbl->hide();
     WaitLbl2->hide();
     LFrame->show();
-    PrintBttn->setEnabled(true);
-    Timer1->setEnabled(false);
+    // Cards printed from balances that were not brought up to date would mislead.
+    PrintBttn->setEnabled(current);
 }
 
 void PrintBins::LedgerOpt_Click(int index)

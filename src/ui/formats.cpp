@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 #include <vector>
@@ -312,21 +313,22 @@ std::optional<double> parseNumber(const QString& input)
         negative = text.startsWith(QLatin1Char('-'));
         text = text.mid(1);
     }
+    // A comma only separates thousands: groups of three digits in the whole part ("1,500.25").
+    static const QRegularExpression grouped(QStringLiteral("^[0-9]{1,3}(,[0-9]{3})+$"));
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? text : text.left(point);
+    if (whole.contains(QLatin1Char(',')) && !grouped.match(whole).hasMatch())
+        return std::nullopt;
     QString plain;
-    bool point = false;
     bool digits = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
             digits = true;
             plain += c;
-        } else if (c == QLatin1Char('.') && !point) {
-            point = true;
+        } else if (c == QLatin1Char('.') && i == point) {
             plain += c;
-        } else if (c == QLatin1Char(',') && !point && i > 0 && text.at(i - 1).isDigit() &&
-                   i + 1 < text.size() && text.at(i + 1).isDigit()) {
-            // a thousands separator between digits of the whole part
-        } else {
+        } else if (c != QLatin1Char(',') || (point >= 0 && i > point)) {
             return std::nullopt;
         }
     }

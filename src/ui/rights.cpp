@@ -16,17 +16,19 @@ RightLookup lookUp(int rightId)
     const int user = AppState::instance().NOLMUser;
     if (user == 1)
         return {false, {}};
-    RightLookup result;
-    if (user < 2 || user > 10)
-        return result;
-    // The column name comes from a number in 1..9, never from text.
-    const QString column = QStringLiteral("Operator%1").arg(user - 1);
+    // The column name comes from a number in 1..9, never from text; a user without a column
+    // reads none and is refused, the right still named.
+    const QString column = user >= 2 && user <= 10 ? QStringLiteral("Operator%1").arg(user - 1)
+                                                   : QStringLiteral("NULL");
     Database& db = Database::instance();
     Statement row(
         db, QStringLiteral("SELECT RightType, %1 FROM userrights WHERE RightID = ?").arg(column),
         {rightId});
-    if (!row.step())
+    RightLookup result;
+    if (!row.step()) {
+        result.rightType = QStringLiteral("right %1").arg(rightId);
         return result;
+    }
     result.rightType = row.value(0).toString();
     const QVariant status = row.value(1);
     result.refused = status.isNull() || status.toInt() != 0;

@@ -350,6 +350,20 @@ TEST_F(CurrencyTest, SaveStoresTheRecordCorrectsTheCountryRowAndSetsTheSharedSta
     EXPECT_EQ(again.CSymbol->text(), QStringLiteral("PKR"));
 }
 
+// The record's country is always what the list shows, also when the list shows none.
+TEST_F(CurrencyTest, SaveWritesTheCountryAsTheListShowsIt)
+{
+    execute(QStringLiteral("UPDATE businessinfo SET country = 'Atlantis'"));
+    CurrencySettings w;
+    EXPECT_EQ(w.CountryList->currentText(), QString());
+    w.CName->setText(QStringLiteral("Shell"));
+    w.SaveBttn->click();
+    EXPECT_EQ(company("country").toString(), QString());
+    EXPECT_EQ(company("currencyname").toString(), QStringLiteral("Shell"));
+    EXPECT_EQ(currencies(),
+              QStringLiteral("1:Pakistani Rupee:Rs|2:Japanese Yen:JPY|3:Euro:EUR"));
+}
+
 TEST_F(CurrencyTest, CancelOrCloseChangesNothing)
 {
     const QString before = currencies();

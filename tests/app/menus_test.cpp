@@ -1,10 +1,17 @@
+#include "app/application.h"
+#include "app/navigation.h"
 #include "app/parent.h"
 #include "app_fixture.h"
 #include "ui/window_registry.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 using MenusTest = AppTest;
 
@@ -186,19 +193,245 @@ TEST_F(MenusTest, AdministratorOpensTheAdministrationWindows)
     EXPECT_TRUE(messages.empty());
 }
 
-// Entries whose windows no folder has registered yet check their right and open nothing.
-TEST_F(MenusTest, EntriesOfWindowsNotYetBuiltOpenNothing)
+// --- what every entry opens ------------------------------------------------------------------
+
+enum class How { Child, Modal, Modeless };
+
+constexpr int Admin = -1;   // the administrator only
+constexpr int Everyone = 0; // no right asked
+
+struct Opens {
+    const char* entry;  // a menu entry, a welcome link or the welcome panel's button
+    const char* window; // the registered window it brings up
+    How how;
+    int right;                     // a right of the rights table, Admin or Everyone
+    const char* refusal = nullptr; // the refusal when it is not the right's own
+};
+
+// One row per entry whose window is built; an entry not listed must open nothing.
+const Opens Entries[] = {
+    {"Gen_10", "Navigation", How::Child, 2, "You do not have access to welcome screen."},
+    {"Gen_20", "CompanyInfo", How::Modal, Admin, "You do not have access to edit business details."},
+    {"Gen_25", "LogoSetting", How::Modal, Admin, "You do not have access to edit logo."},
+    {"Gen_50", "UserLogins", How::Modal, Admin, "You do not have access to edit user logins."},
+    {"Gen_60", "UserRights", How::Modal, Admin, "You do not have access to edit user rights."},
+    {"Gen_70", "Password", How::Modal, Everyone},
+    {"Gen_95", "ClearTransactions", How::Modal, Admin, "You do not have access to clear transactions."},
+    {"Gen_100", "CurrencySettings", How::Modal, Admin,
+     "You do not have access to edit currency settings."},
+    {"Maintain_40", "ModifyInventory", How::Modal, 22},
+    {"Maintain_50", "OpeningBalancesInv", How::Child, 24},
+    {"Maintain_55", "InvBrands", How::Modal, 25},
+    {"Maintain_60", "InvLocations", How::Modal, 26},
+    {"Maintain_70", "InvPrices", How::Modal, 28},
+    {"Maintain_80", "InvReorderSettings", How::Modal, 32},
+    {"Maintain_90", "InvValuation", How::Modal, 34},
+    {"Maintain_102", "InventorySettings", How::Modal, 38},
+    {"Maintain_140", "Employees", How::Modal, 43},
+    {"AdjMod_55", "InventoryTransfers", How::Child, 126},
+    {"AdjMod_60", "AddInventory", How::Child, 142},
+    {"AdjMod_70", "ReduceInventory", How::Child, 142},
+    {"Reports_35", "ProductSerial", How::Modeless, 186},
+    {"Reports_40", "InvBelowReorder", How::Child, 188},
+    {"Reports_150", "InventoryLedgers", How::Child, 232},
+    {"Reports_160", "PrintBins", How::Modal, 232},
+    {"Reports_170", "InventoryBalances", How::Child, 236},
+    {"Hlp_10", "About", How::Modal, Everyone},
+    {"ViewRep_6", "InventoryLedgers", How::Child, 232},
+    {"ViewRep_7", "InventoryBalances", How::Child, 236},
+    {"ReorderBttn", "InvBelowReorder", How::Child, 188},
+    {"Trouble_0", "HelpForm", How::Modal, Everyone},
+    {"Trouble_1", "HelpForm", How::Modal, Everyone},
+    {"Trouble_2", "HelpForm", How::Modal, Everyone},
+    {"Trouble_3", "HelpForm", How::Modal, Everyone},
+    {"Trouble_4", "HelpForm", How::Modal, Everyone},
+    {"Trouble_5", "HelpForm", How::Modal, Everyone},
+};
+
+// Entries that open no window of their own (covered with the main window's closing).
+const QStringList NoWindow = {QStringLiteral("Gen_120"), QStringLiteral("Gen_140")};
+
+const Opens* listed(const QString& entry)
+{
+    for (const Opens& row : Entries) {
+        if (entry == QLatin1String(row.entry))
+            return &row;
+    }
+    return nullptr;
+}
+
+class MenuTableTest : public AppTest {
+protected:
+    MenuTableTest() { registerAllWindows(WindowRegistry::instance()); }
+
+    Navigation* panel() const { return Parent::instance()->findChild<Navigation*>(); }
+
+    // Every entry and link by name: menu entries, the panel's links and its button.
+    QStringList entryNames() const
+    {
+        QStringList names;
+        for (const QAction* action : Parent::instance()->menuBar()->findChildren<QAction*>()) {
+            if (!action->isSeparator() && action->objectName().contains(QLatin1Char('_')) &&
+                !NoWindow.contains(action->objectName()))
+                names << action->objectName();
+        }
+        for (const QLabel* link : panel()->findChildren<QLabel*>()) {
+            if (link->objectName().contains(QLatin1Char('_')))
+                names << link->objectName();
+        }
+        names << QStringLiteral("ReorderBttn");
+        return names;
+    }
+
+    void choose(const QString& name)
+    {
+        if (QAction* action = entry(name))
+            action->trigger();
+        else if (auto* link = panel()->findChild<QLabel*>(name))
+            emit link->linkActivated(QStringLiteral("#"));
+        else if (auto* button = panel()->findChild<QPushButton*>(name))
+            button->click();
+        else
+            ADD_FAILURE() << "no entry " << name.toStdString();
+    }
+
+    // What is up besides the main window: child windows by name, then modeless windows.
+    QStringList shown() const
+    {
+        QStringList names;
+        for (const QMdiSubWindow* sub : Parent::instance()->MDIArea->subWindowList()) {
+            if (sub->isVisible() && sub->widget())
+                names << QStringLiteral("child ") + sub->widget()->objectName();
+        }
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window != Parent::instance())
+                names << QStringLiteral("modeless ") + window->objectName();
+        }
+        for (const QString& modal : modals)
+            names << QStringLiteral("modal ") + modal;
+        names.sort();
+        return names;
+    }
+
+    // Back to the main window alone with its welcome panel.
+    void closeOpened()
+    {
+        modals.clear();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window != Parent::instance())
+                window->close();
+        }
+        for (QMdiSubWindow* sub : Parent::instance()->MDIArea->subWindowList()) {
+            if (sub->widget() != panel())
+                sub->close();
+        }
+        flushDeletes();
+        messages.clear();
+    }
+};
+
+TEST_F(MenuTableTest, EveryEntryOpensItsWindowAsItShould)
 {
     Parent* main = logIn(1);
     ASSERT_NE(main, nullptr);
-    messages.clear();
-    for (QMenu* menu :
-         {main->Main, main->PurchaseMod, main->SaleMod, main->AdjustmentMod, main->Report}) {
-        for (QAction* action : menu->actions())
-            action->trigger();
+    closeOpened();
+    const QStringList alone = shown();
+    for (const QString& name : entryNames()) {
+        SCOPED_TRACE(name.toStdString());
+        choose(name);
+        QStringList expected = alone;
+        if (const Opens* row = listed(name)) {
+            const QString window = QString::fromLatin1(row->window);
+            switch (row->how) {
+            case How::Child:
+                if (!expected.contains(QStringLiteral("child ") + window))
+                    expected << QStringLiteral("child ") + window;
+                break;
+            case How::Modal:
+                expected << QStringLiteral("modal ") + window;
+                break;
+            case How::Modeless:
+                expected << QStringLiteral("modeless ") + window;
+                break;
+            }
+            expected.sort();
+        }
+        // An entry not listed is one whose window is not built yet: it opens nothing.
+        EXPECT_EQ(shown(), expected);
+        EXPECT_TRUE(messages.empty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+        closeOpened();
     }
+}
+
+TEST_F(MenuTableTest, EveryEntryAsksItsRightFirst)
+{
+    addUser(2, QStringLiteral("Clerk"));
+    for (const Opens& row : Entries) {
+        if (row.right > 0)
+            setRefused(row.right, 2);
+    }
+    Parent* main = logIn(2);
+    ASSERT_NE(main, nullptr);
+    closeOpened();
+    const QStringList alone = shown();
+    for (const Opens& row : Entries) {
+        SCOPED_TRACE(row.entry);
+        choose(QString::fromLatin1(row.entry));
+        if (row.right == Everyone) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            const QString refusal = row.refusal ? QString::fromUtf8(row.refusal)
+                                                : QStringLiteral("You do not have access to ") +
+                                                      rightName(row.right);
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().text, refusal);
+            EXPECT_EQ(messages.last().title, QStringLiteral("Not Allowed"));
+            EXPECT_EQ(shown(), alone);
+        }
+        closeOpened();
+    }
+}
+
+TEST_F(MenuTableTest, IndexesNoTableListsDoNothing)
+{
+    Parent* main = logIn(1);
+    ASSERT_NE(main, nullptr);
+    closeOpened();
+    const QStringList alone = shown();
+    main->Gen_Click(999);
+    main->Reports_Click(45); // a separator
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(Parent::instance(), main);
-    main->Gen_Click(999); // an index no table lists
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(shown(), alone);
+}
+
+// "New Item" of a stock window: the item editor for a user allowed right 22, else its refusal.
+TEST_F(MenuTableTest, NewItemOpensTheItemEditorUnlessRight22IsRefused)
+{
+    addUser(2, QStringLiteral("Clerk"));
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        setRefused(22, 2, refused);
+        Parent* main = logIn(2);
+        ASSERT_NE(main, nullptr);
+        for (const char* window : {"AddInventory", "OpeningBalancesInv"}) {
+            SCOPED_TRACE(window);
+            closeOpened();
+            QWidget* opened = WindowRegistry::instance().activate(QString::fromLatin1(window));
+            auto* newItem = opened->findChild<QPushButton*>(QStringLiteral("CI"));
+            ASSERT_NE(newItem, nullptr);
+            EXPECT_EQ(newItem->text(), QStringLiteral("New Item"));
+            newItem->click();
+            if (refused) {
+                EXPECT_TRUE(modals.isEmpty());
+                EXPECT_EQ(messages.texts(),
+                          QStringList{QStringLiteral("You do not have access to ") + rightName(22)});
+            } else {
+                EXPECT_EQ(modals, QStringList{QStringLiteral("ModifyInventory")});
+                EXPECT_TRUE(messages.empty());
+            }
+        }
+        closeOpened();
+        main->ExitOpt = true;
+        delete main;
+    }
 }

@@ -8,6 +8,7 @@
 #include "ui/window_registry.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -94,28 +95,66 @@ TEST_F(ParentTest, YesStartsTheBackUpProgramWhenOneIsSet)
         const char* name;
         QString program;
         bool closes;
+        QString said; // after the question; empty: nothing
     };
     const Case cases[] = {
-        {"no program set", QString(), true},
-        {"program starts", QStringLiteral("/bin/true"), true},
-        {"program missing", QStringLiteral("/nonexistent/backup-tool"), false},
+        {"no program set", QString(), true,
+         QStringLiteral("No back-up program is set for this installation.")},
+        {"program starts", QStringLiteral("/bin/true"), true, QString()},
+        {"program missing", QStringLiteral("/nonexistent/backup-tool"), false,
+         QStringLiteral("The back-up program /nonexistent/backup-tool could not be started.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InstallSettings().setBackupProgram(c.program);
         QPointer<Parent> main = logInAndOpenChild();
+        messages.clear();
         messages.answer(Messages::Yes);
         EXPECT_EQ(main->close(), c.closes);
         flushDeletes();
         EXPECT_EQ(main.isNull(), c.closes);
         EXPECT_EQ(childOpen(), !c.closes);
-        if (!c.closes) {
+        ASSERT_EQ(messages.count(), c.said.isEmpty() ? 1 : 2);
+        EXPECT_EQ(messages.messages().front().text, BackupQuestion);
+        if (!c.said.isEmpty()) {
+            EXPECT_EQ(messages.last().text, c.said);
             EXPECT_EQ(messages.last().title, QStringLiteral("Cannot Start Back-Up"));
-            EXPECT_TRUE(messages.last().text.contains(c.program));
+        }
+        if (!c.closes) {
             main->ExitOpt = true;
             delete main;
         }
     }
+}
+
+// A child window that, closing, starts the welcome panel's refresh, as document windows do.
+class RefreshingChild : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        AppState::instance().enableTimer(QStringLiteral("TodayTimer"));
+        QWidget::closeEvent(event);
+    }
+};
+
+TEST_F(ParentTest, ClosingDoesNotBringTheWelcomePanelBack)
+{
+    int panels = 0;
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.registerWindow(QStringLiteral("Navigation"), [&panels] {
+        ++panels;
+        return new Navigation;
+    });
+    registry.registerWindow(QStringLiteral("AddInventory"), [] { return new RefreshingChild; });
+    QPointer<Parent> main = logIn(1);
+    ASSERT_EQ(panels, 1);
+    ASSERT_TRUE(registry.close(QStringLiteral("Navigation")));
+    main->AdjMod_Click(60);
+    messages.answer(Messages::No);
+    EXPECT_TRUE(main->close());
+    flushDeletes();
+    EXPECT_TRUE(main.isNull());
+    EXPECT_EQ(panels, 1);
 }
 
 TEST_F(ParentTest, BackUpUtilityClosesWithoutTheQuestion)

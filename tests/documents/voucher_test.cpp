@@ -69,15 +69,15 @@ TEST_F(VoucherTest, PrintsTheHeaderLinesAndTotal)
     const PageModel model = render(layout);
     ASSERT_EQ(model.pageCount(), 1);
     EXPECT_EQ(model.caption, "Add Inventory Adjustment");
-    EXPECT_EQ(model.textsOf("Title"), QStringList{"ADD INVENTORY ADJUSTMENT"});
+    EXPECT_EQ(model.textsOf("VLabel"), QStringList{"ADD INVENTORY ADJUSTMENT"});
     EXPECT_EQ(model.textsOf("DocNo"), QStringList{"12"});
     EXPECT_EQ(model.textsOf("TranDate"), QStringList{"05-03-2024"});
     EXPECT_EQ(model.textsOf("LocTxt"), QStringList{"Main Store"});
-    EXPECT_EQ(model.textsOf("serial"), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(model.textsOf("itemname"), (QStringList{"Item 1", "Item 2", "Item 3"}));
-    EXPECT_EQ(model.textsOf("quantity"), (QStringList{"2.00", "1.00", "(1.00)"}));
-    EXPECT_EQ(model.textsOf("grossamt"), (QStringList{"500.00", "500.00", "(1,250.00)"}));
-    EXPECT_EQ(model.textsOf("TotalAmt"), QStringList{"(250.00)"});
+    EXPECT_EQ(model.textsOf("Text1"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(model.textsOf("Text18"), (QStringList{"Item 1", "Item 2", "Item 3"}));
+    EXPECT_EQ(model.textsOf("Text29"), (QStringList{"2.00", "1.00", "(1.00)"}));
+    EXPECT_EQ(model.textsOf("Text31"), (QStringList{"500.00", "500.00", "(1,250.00)"}));
+    EXPECT_EQ(model.textsOf("Function1"), QStringList{"(250.00)"});
     EXPECT_EQ(model.textsOf("TLbl"), QStringList{"Total  Rs"});
     EXPECT_EQ(model.textsOf("WrdsLbl"), QStringList{"Dollars one thousand and 00/100 only."});
     EXPECT_EQ(model.textsOf("PrintByLbl"), QStringList{"Administrator"});
@@ -87,6 +87,62 @@ TEST_F(VoucherTest, PrintsTheHeaderLinesAndTotal)
         EXPECT_TRUE(model.texts().contains(caption)) << caption;
     // The layout ends the hand-over.
     EXPECT_FALSE(AppState::instance().VoucherRst.isOpen());
+}
+
+TEST_F(VoucherTest, SignaturesStandInTheirOrderWithTheUserUnderPreparedBy)
+{
+    handOver({{1, 1}});
+    AddInvAdjustment layout(header());
+    const PageModel model = render(layout);
+    const Page& page = model.pages.back();
+    const struct {
+        const char* label;
+        const char* caption;
+        const char* line;
+        int left; // from the page's left edge, in twips
+    } signatures[] = {{"Label10", "Prepared By", "Line16", 0},
+                      {"Label4", "Verified By", "Line3", 4176},
+                      {"Label11", "Approved By", "Line17", 8352}};
+    const PageItem* first = page.find("Label10");
+    ASSERT_NE(first, nullptr);
+    const int margin = first->rect.left();
+    for (const auto& s : signatures) {
+        SCOPED_TRACE(s.label);
+        const PageItem* label = page.find(s.label);
+        const PageItem* rule = page.find(s.line);
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(rule, nullptr);
+        EXPECT_EQ(label->text, s.caption);
+        EXPECT_EQ(label->rect.left() - margin, s.left);
+        EXPECT_EQ(rule->rect.left(), label->rect.left());
+        EXPECT_EQ(rule->rect.top(), label->rect.top()) << "the line runs along the caption's top";
+        EXPECT_EQ(label->rect.top(), first->rect.top());
+    }
+    const PageItem* user = page.find("PrintByLbl");
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->rect.left(), first->rect.left());
+    EXPECT_EQ(user->rect.top() - first->rect.top(), 288);
+}
+
+// Long item and location names print whole: their boxes grow instead of cutting them.
+TEST_F(VoucherTest, LongNamesGrowInsteadOfBeingCut)
+{
+    handOver({{1, 1}});
+    const QString longName = QStringLiteral("Stainless steel hexagon socket head cap screw ").repeated(4);
+    m_db.db().execute(QStringLiteral("UPDATE StockFlow SET ItemName = ?"), {longName});
+    AppState::instance().VoucherRst.requery();
+    VoucherHeader h = header();
+    h.location = QStringLiteral("The far warehouse behind the railway station ").repeated(3);
+    AddInvAdjustment layout(h);
+    const PageModel model = render(layout);
+    const Page& page = model.pages.front();
+    for (const auto& [name, text] : {std::pair{"Text18", longName}, std::pair{"LocTxt", h.location}}) {
+        SCOPED_TRACE(name);
+        const PageItem* item = page.find(name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text, text);
+        EXPECT_GT(item->rect.height(), 285);
+    }
 }
 
 TEST_F(VoucherTest, CancelledDocumentIsMarked)
@@ -112,11 +168,11 @@ TEST_F(VoucherTest, LongDocumentRepeatsThePageHeaderAndEndsOnce)
     const PageModel model = render(layout);
     ASSERT_GT(model.pageCount(), 1);
     EXPECT_EQ(model.textsOf("DocNo").size(), model.pageCount());
-    QStringList serials = model.textsOf("serial");
+    QStringList serials = model.textsOf("Text1");
     ASSERT_EQ(serials.size(), 60);
     EXPECT_EQ(serials.first(), "1");
     EXPECT_EQ(serials.last(), "60");
-    EXPECT_EQ(model.textsOf("TotalAmt"), QStringList{"600.00"});
+    EXPECT_EQ(model.textsOf("Function1"), QStringList{"600.00"});
     EXPECT_EQ(model.pageOf("Prepared By"), model.pageCount() - 1);
 }
 

@@ -1,4 +1,5 @@
 #include "add_inventory_fixture.h"
+#include "support/database_lock.h"
 
 #include "data/stock_rules.h"
 #include "documents/open_document.h"
@@ -374,6 +375,32 @@ TEST_F(AddInventoryTest, NumberTakenMeanwhileIsRefusedInsideTheWrite)
     EXPECT_TRUE(w.SaveBttn->isEnabled());
 }
 
+// Another program holds the database: the first read of the save (the number check) fails
+// already. The user is told why and keeps the window as typed.
+TEST_F(AddInventoryTest, SaveWhileAnotherProgramLocksTheDatabaseKeepsTheWindow)
+{
+    AddInventory& w = openWindow();
+    typeLine(0, QStringLiteral("TST0001"), QStringLiteral("1"));
+    w.Desc->setText(QStringLiteral("typed"));
+    m_messages.clear();
+    {
+        DatabaseLock lock(m_db.path());
+        QTest::mouseClick(w.SaveBttn, Qt::LeftButton);
+    }
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().title, "Cannot Save");
+    EXPECT_TRUE(m_messages.last().text.contains("database is locked")) << m_messages.last().text.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 45"), 0);
+    EXPECT_TRUE(w.AddMode);
+    EXPECT_EQ(w.DocNo->text(), "1");
+    EXPECT_EQ(w.Desc->text(), "typed");
+    EXPECT_EQ(w.Grid->realRows(), 1);
+    EXPECT_TRUE(w.SaveBttn->isEnabled());
+
+    QTest::mouseClick(w.SaveBttn, Qt::LeftButton);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 45"), 1);
+}
+
 TEST_F(AddInventoryTest, FailedWriteRollsBackHeaderAndLines)
 {
     db().executeScript(QStringLiteral("CREATE TEMP TRIGGER refuse_nut BEFORE INSERT ON StockFlow "
@@ -589,6 +616,26 @@ TEST_F(AddInventoryTest, OpenDocumentWindowShowsTheDocumentInTheRegisteredWindow
     registry.reset();
 }
 
+// A drill-down to a document deleted meanwhile says so once, whether the window is new or open.
+TEST_F(AddInventoryTest, DrillDownToADeletedDocumentReportsItOnce)
+{
+    m_db.addDocument(45, QDate(2024, 2, 2), {{QStringLiteral("TST0001"), 1.0, {}, {}}});
+    const qint64 tranNo = m_db.addDocument(45, QDate(2024, 2, 3), {{QStringLiteral("TST0001"), 6.0, {}, {}}});
+    m_db.db().execute(QStringLiteral("DELETE FROM Transactions WHERE TranNo = ?"), {tranNo});
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.reset();
+    registerStockWindows(registry);
+    for (const char* when : {"created by the request", "already open"}) {
+        SCOPED_TRACE(when);
+        m_messages.clear();
+        ASSERT_NE(OpenDocumentWindow(QStringLiteral("AddInventory"), tranNo, 144), nullptr);
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().title, "Record Not Found");
+        EXPECT_FALSE(AppState::instance().LOpen);
+    }
+    registry.reset();
+}
+
 TEST_F(AddInventoryTest, DocumentOfFiveHundredLinesShowsNoEmptyRow)
 {
     std::vector<TestLine> lines(500, TestLine{QStringLiteral("TST0001"), 1.0, {}, {}});
@@ -678,7 +725,7 @@ TEST_F(AddInventoryTest, VoucherReadsTheWindowsHeaderBoxes)
     EXPECT_EQ(model.textsOf("RemLbl"), QStringList{"year end count"});
     EXPECT_EQ(model.textsOf("WrdsLbl"), QStringList{"Dollars ten and 00/100 only."});
     EXPECT_EQ(model.textsOf("CLbl"), QStringList{"CANCELLED"});
-    EXPECT_EQ(model.textsOf("grossamt"), QStringList{"10.00"});
+    EXPECT_EQ(model.textsOf("Text31"), QStringList{"10.00"});
 }
 
 TEST_F(AddInventoryTest, PrintThatFailsACheckPrintsNothing)

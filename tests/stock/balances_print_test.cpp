@@ -154,6 +154,21 @@ TEST_F(BalancesPrintTest, PrintBinsRecomputesOnOpenAndPrintsTheCards)
     EXPECT_FALSE(bins.MultiBinQry.isOpen());
 }
 
+// Cards printed from balances that could not be brought up to date would mislead.
+TEST_F(BalancesPrintTest, PrintBinsStaysUnableToPrintWhenTheBalancesCannotBeUpdated)
+{
+    db.execute("UPDATE StockFlow SET Balance = NULL");
+    db.executeScript("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON StockFlow "
+                     "BEGIN SELECT RAISE(ABORT, 'disk is full'); END;");
+    PrintBins bins;
+    QTRY_VERIFY(!bins.Timer1->enabled());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, "Cannot Save");
+    EXPECT_TRUE(messages.last().text.contains("disk is full"));
+    EXPECT_FALSE(bins.PrintBttn->isEnabled());
+    db.executeScript("DROP TRIGGER refuse;");
+}
+
 TEST_F(BalancesPrintTest, MultiBinCardsPrintOneCardPerItem)
 {
     recomputeRunningBalances();

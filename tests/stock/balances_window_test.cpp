@@ -292,6 +292,8 @@ TEST_F(BalancesWindowTest, RangeBoxesAcceptOnlyTheirOwnListOfStockItems)
         EXPECT_EQ(w.CodeTo->text(), c.code) << "the box keeps the text as typed";
     }
     EXPECT_EQ(w.rangeLookup()->list()->objectName(), "InvCodeList");
+    EXPECT_EQ(w.findChild<QObject*>("InvCodes"), w.rangeLookup());
+    EXPECT_EQ(w.findChild<QLineEdit*>("ICodeTxt"), w.rangeLookup()->keyBox());
 }
 
 } // namespace

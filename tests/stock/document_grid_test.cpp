@@ -6,6 +6,8 @@
 #include "ui/lookup_list.h"
 #include "ui/one_shot_timer.h"
 
+#include "ui/twips.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -124,8 +126,12 @@ TEST_F(AddInventoryTest, LineAndTotalFollowEveryAcceptedValue)
     EXPECT_EQ(w.AmtWords->text(), "Dollars one thousand, two hundred thirty-four and 56/100 only.");
     EXPECT_DOUBLE_EQ(w.total(), 1234.56);
 
-    w.Grid->deleteRow(1);
-    emit w.Grid->AfterDelete();
+    // The user selects the second line and presses Delete.
+    w.Grid->setFocus();
+    w.Grid->selectRow(1);
+    QTest::keyClick(w.Grid, Qt::Key_Delete);
+    EXPECT_EQ(w.Grid->realRows(), 1);
+    EXPECT_EQ(cell(0, 0), "TST0001");
     EXPECT_EQ(w.TInc->text(), "234.56");
 
     ASSERT_TRUE(typeCell(0, 3, QStringLiteral("-3")));
@@ -238,20 +244,29 @@ TEST_F(AddInventoryTest, ItemListEscKeepsTheLineAndLeavingTheColumnHidesIt)
     EXPECT_FALSE(list->hideTimer()->enabled());
 }
 
+// The list hangs 320 twips below the top of a cell among the first seven rows shown, and stands
+// 3200 twips above it from the eighth on.
 TEST_F(AddInventoryTest, ItemListOpensAboveTheCellFurtherDown)
 {
     AddInventory& w = openWindow();
     w.resize(1200, 900);
-    w.Grid->setFocus();
-    w.Grid->setCurrentCell(7, 0);
-    const int first = w.Grid->firstVisibleRow();
-    QTest::keyClick(w.Grid, Qt::Key_T);
-    ASSERT_TRUE(w.ItemCodeList->isVisible());
-    const int cellTop = w.Grid->mapTo(&w, QPoint(0, w.Grid->rowTop(7))).y();
-    if (w.Grid->visibleRowIndex(7) >= 7) {
-        EXPECT_LT(w.ItemCodeList->y(), cellTop);
-    } else {
-        EXPECT_GT(w.ItemCodeList->y(), cellTop) << first;
+    const struct {
+        int row;
+        bool above;
+    } cases[] = {{0, false}, {6, false}, {7, true}, {9, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        w.Grid->setFocus();
+        w.Grid->scrollToTop();
+        w.Grid->setCurrentCell(c.row, 0);
+        ASSERT_EQ(w.Grid->firstVisibleRow(), 0) << "the row is pinned at its place on screen";
+        QTest::keyClick(w.Grid, Qt::Key_T);
+        ASSERT_TRUE(w.ItemCodeList->isVisible());
+        const int cellTop = w.Grid->mapTo(&w, QPoint(0, w.Grid->rowTop(c.row))).y();
+        EXPECT_EQ(w.ItemCodeList->y(),
+                  c.above ? cellTop - twipsToPixels(3200) : cellTop + twipsToPixels(320));
+        w.Grid->cancelEdit();
+        w.ItemCodeList->hideList();
     }
 }
 

@@ -36,7 +36,15 @@ TEST_F(RightsTest, OnlyTheAdministratorPassesWithoutTheTableAndEverythingElseFai
         EXPECT_EQ(RightRefused(c.right), c.refused);
         EXPECT_TRUE(messages.empty());
         EXPECT_EQ(CheckUserRight(c.right), !c.refused);
-        EXPECT_EQ(messages.count(), c.refused ? 1 : 0);
+        ASSERT_EQ(messages.count(), c.refused ? 1 : 0);
+        // Every refusal names its right, also without a row or a column to read.
+        const QString name =
+            db.scalar("SELECT RightType FROM userrights WHERE RightID = ?", {c.right}).toString();
+        if (c.refused) {
+            EXPECT_EQ(messages.last().text,
+                      "You do not have access to " +
+                          (name.isEmpty() ? QStringLiteral("right %1").arg(c.right) : name));
+        }
     }
     AppState::instance().NOLMUser = 2;
     messages.clear();

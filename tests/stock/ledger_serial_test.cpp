@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -73,6 +74,24 @@ TEST_F(SerialTest, FindsEveryLineHoldingTheTextLiterally)
     // An empty text is ignored.
     search("");
     EXPECT_EQ(w.TranLbl[5]->text(), "0 Records Found.");
+}
+
+// A pasted text too long for SQLite's pattern is refused with SQLite's reason; the results
+// and the typed text stay.
+TEST_F(SerialTest, ATextTooLongToSearchForSaysWhyAndKeepsTheResults)
+{
+    addSerials(45, QDate::currentDate(), {"SN-1001"});
+    ProductSerial& w = *search("SN-");
+    ASSERT_EQ(w.TranLbl[5]->text(), "1 Records Found.");
+    const QString pasted(30000, QChar(0x20AC)); // three bytes each: past SQLite's 50,000
+    w.SerialTxt->setText(pasted);
+    QTest::mouseClick(w.TrackBttn, Qt::LeftButton);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, "Cannot Open");
+    EXPECT_TRUE(messages.last().text.contains("pattern too complex")) << messages.last().text.toStdString();
+    EXPECT_EQ(w.TranLbl[5]->text(), "1 Records Found.");
+    EXPECT_EQ(w.results().recordCount(), 1);
+    EXPECT_EQ(w.SerialTxt->text(), pasted);
 }
 
 TEST_F(SerialTest, DoubleClickOpensOnlyMappedTypes)

@@ -277,6 +277,9 @@ TEST_F(LedgerWindowTest, ItemLookupNarrowsTheListAndKeepsOnlyRealCodes)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     LookupList* list = w.itemLookup()->list();
     EXPECT_EQ(list->objectName(), "ItemCodeList");
+    EXPECT_EQ(w.findChild<QObject*>("InvCodes"), w.itemLookup());
+    ASSERT_NE(w.findChild<QLineEdit*>("InvCodeTxt"), nullptr);
+    EXPECT_EQ(w.findChild<QLineEdit*>("InvCodeTxt"), w.itemLookup()->keyBox());
     w.ICode->setFocus();
     QTest::keyClicks(w.ICode, "0001");
     EXPECT_TRUE(list->isVisible());

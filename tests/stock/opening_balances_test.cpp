@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <sqlite3.h>
+
 namespace {
 
 class OpeningBalancesTest : public StockWindowTest<OpeningBalancesInv> {
@@ -128,6 +130,53 @@ TEST_F(OpeningBalancesTest, ResavingKeepsLinesAndDeletedLinesGo)
     EXPECT_EQ(count("SELECT Serial FROM StockFlow WHERE FlowId = ?", {saved[1]}), 1);
     EXPECT_EQ(balance(QStringLiteral("TST0001"), 1), 0.0);
     EXPECT_TRUE(m_messages.empty());
+}
+
+// A save that fails at any step, the final commit included, leaves the window as typed; the
+// next save writes what was typed, once.
+TEST_F(OpeningBalancesTest, FailedSaveKeepsWhatWasTyped)
+{
+    const struct {
+        const char* step;
+        bool atCommit;
+    } cases[] = {{"a line refused", false}, {"the commit refused", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        db().execute(QStringLiteral("DELETE FROM StockFlow"));
+        OpeningBalancesInv& w = openDoc();
+        line(0, QStringLiteral("TST0001"), QStringLiteral("4"));
+        ASSERT_TRUE(w.SaveBttn->isEnabled());
+        w.SaveBttn_Click(); // saved once: the next attempt changes a written line and adds one
+        line(0, QStringLiteral("TST0001"), QStringLiteral("5"));
+        line(1, QStringLiteral("TST0002"), QStringLiteral("2"));
+        w.TrDate->setDate(QDate(2024, 7, 1));
+        m_messages.clear();
+        if (c.atCommit)
+            sqlite3_commit_hook(db().handle(), [](void*) { return 1; }, nullptr);
+        else
+            db().executeScript(QStringLiteral(
+                "CREATE TEMP TRIGGER refuse BEFORE INSERT ON StockFlow "
+                "BEGIN SELECT RAISE(ABORT, 'disk is full'); END;"));
+        w.SaveBttn_Click();
+        if (c.atCommit)
+            sqlite3_commit_hook(db().handle(), nullptr, nullptr);
+        else
+            db().executeScript(QStringLiteral("DROP TRIGGER refuse;"));
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().title, "Cannot Save");
+        EXPECT_EQ(count("SELECT StockIn FROM StockFlow WHERE ItemCode = 'TST0001'"), 4);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow"), 1);
+        EXPECT_EQ(w.Grid->realRows(), 2);
+        EXPECT_EQ(w.Grid->displayText(0, 3), "5.00");
+        EXPECT_EQ(w.Grid->displayText(1, 0), "TST0002");
+        EXPECT_EQ(w.TrDate->date(), QDate(2024, 7, 1));
+        EXPECT_TRUE(buttonsEnabled());
+
+        w.SaveBttn_Click();
+        EXPECT_EQ(count("SELECT StockIn FROM StockFlow WHERE ItemCode = 'TST0001'"), 5);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow"), 2);
+        m_doc.reset();
+    }
 }
 
 TEST_F(OpeningBalancesTest, RefusesALocationNotInTheList)

@@ -142,7 +142,7 @@ TEST_F(ReduceInventoryTest, PrintsTheReduceVoucher)
     const PageModel model = ReportRunner::render(layout);
     EXPECT_EQ(model.caption, "Reduce Inventory Adjustment");
     EXPECT_TRUE(model.texts().contains("REDUCE INVENTORY ADJUSTMENT"));
-    EXPECT_EQ(model.textsOf("quantity"), QStringList{"1,234.50"});
+    EXPECT_EQ(model.textsOf("Text29"), QStringList{"1,234.50"});
     EXPECT_EQ(model.textsOf("LocTxt"), QStringList{"Main Store"});
     EXPECT_EQ(model.textsOf("TranDate"), QStringList{"05-03-2024"});
     EXPECT_EQ(model.textsOf("CLbl"), QStringList{"CANCELLED"});

@@ -231,8 +231,9 @@ TEST_F(TransferTest, PrintsOneVoucherLinePerSourceRow)
     PageModel model;
     {
         ModalRunner::Scope preview([&](QDialog&) {
-            InvTransfer layout(&w);
-            model = ReportRunner::render(layout);
+            EXPECT_NE(ReportRunner::shownPages(), nullptr);
+            if (ReportRunner::shownPages())
+                model = *ReportRunner::shownPages();
             return 0;
         });
         w.PrintBill_Click();
@@ -241,7 +242,7 @@ TEST_F(TransferTest, PrintsOneVoucherLinePerSourceRow)
     EXPECT_TRUE(model.texts().contains("INVENTORY TRANSFER"));
     EXPECT_EQ(model.textsOf("LocTxtFrom"), QStringList{"Main Store"});
     EXPECT_EQ(model.textsOf("LocTxtTo"), QStringList{"Yard"});
-    EXPECT_EQ(model.textsOf("quantity"), (QStringList{"2.00", "1.00"}));
+    EXPECT_EQ(model.textsOf("Text29"), (QStringList{"2.00", "1.00"}));
     EXPECT_EQ(model.textsOf("RemLbl"), QStringList{"to the yard"});
     EXPECT_TRUE(model.textsOf("LocTxt").isEmpty());
     EXPECT_FALSE(AppState::instance().VoucherRst.isOpen());

@@ -1,6 +1,7 @@
 #include "data/password.h"
 
-#include <QApplication>
+#include "ui/guarded_application.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     setPasswordCost(PasswordCost::Minimum);
 
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv); // the program's own guard over every event
     QApplication::setOrganizationName("Tarvix");
     QApplication::setApplicationName("Tarvix");
     ::testing::InitGoogleTest(&argc, argv);
