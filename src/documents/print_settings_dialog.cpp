@@ -256,8 +256,10 @@ void PrintSettingsDialog::SaveBttn_Click()
         mode = letterhead ? 2 : 1;
     }
 
-    if (InvoiceSet.isOpen() && !InvoiceSet.isEmpty()) {
+    if (InvoiceSet.isOpen()) {
         try {
+            if (InvoiceSet.isEmpty())
+                InvoiceSet.addNew();
             if (mode != 0)
                 InvoiceSet.setValue(m_kind.modeColumn, mode);
             InvoiceSet.setValue(m_kind.marginColumn, margin);

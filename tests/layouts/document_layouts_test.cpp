@@ -567,6 +567,39 @@ TEST_F(DocumentLayoutTest, InvoiceLinesByDesign)
     }
 }
 
+// The half-page invoices keep their totals at the foot of every page; the others print them
+// once after the last line.
+TEST_F(DocumentLayoutTest, LongInvoicesRepeatTheirHeaderOnEveryPage)
+{
+    const struct {
+        int code;
+        bool totalsOnEveryPage;
+    } cases[] = {{1, false}, {3, true}, {14, true}, {6, false}};
+    invoiceTotals(60, 0, 10, 0);
+    m_cancel->setChecked(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        AppState::instance().InvoiceTM = 1000;
+        handOver(std::vector<Line>(60, Line{1, 1}));
+        std::unique_ptr<ReportLayout> layout = invoiceCode(c.code)(&m_window);
+        const PageModel model = print(*layout);
+        if (c.code == 6) {
+            // The receipt is one strip: its header once at the top.
+            EXPECT_EQ(model.textsOf("DocNo").size(), 1);
+            EXPECT_EQ(model.textsOf("T4"), QStringList{"50.00"});
+            continue;
+        }
+        ASSERT_GT(model.pageCount(), 1);
+        for (const Page& page : model.pages) {
+            EXPECT_TRUE(page.find(QStringLiteral("DocNo")));
+            EXPECT_TRUE(page.find(QStringLiteral("CLbl")));
+            EXPECT_EQ(page.find(QStringLiteral("T4")) != nullptr,
+                      c.totalsOnEveryPage || &page == &model.pages.back());
+        }
+        EXPECT_EQ(model.textsOf("Text1").size(), 60);
+    }
+}
+
 TEST_F(DocumentLayoutTest, InvoiceCodesChooseTheirLayout)
 {
     const QWidget* w = &m_window;
