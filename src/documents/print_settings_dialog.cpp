@@ -92,6 +92,10 @@ PrintSettingsDialog::PrintSettingsDialog(PrintSettingsKind kind, QWidget* parent
     setWindowTitle(m_kind.caption);
 
     auto* layout = new QVBoxLayout(this);
+    setStyleSheet(
+        QStringLiteral("PrintSettingsDialog { background: #F5F5F5; }"
+                       "#Label2 { color: #404040; background: #C0C0C0; font-style: italic; }"
+                       "#HeadCheck, #MarginLbl { color: #C00000; font-style: italic; }"));
     Label2 = makeHeading(m_kind.heading, QStringLiteral("Label2"), this);
     layout->addWidget(Label2);
 
