@@ -1,16 +1,11 @@
 #include "layouts/add_inv_adjustment.h"
 
+#include "layouts/own_letterhead.h"
+#include "layouts/window_values.h"
 #include "ui/app_state.h"
 #include "ui/formats.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -19,22 +14,6 @@ namespace {
 const QString ValueFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 constexpr int PageMargin = 720;
 constexpr int VoucherWidth = 10080; // of the rules and of CLbl, which spans the page
-
-QString boxText(const QWidget* window, const QString& name)
-{
-    if (!window || name.isEmpty())
-        return {};
-    const QWidget* w = window->findChild<QWidget*>(name);
-    if (auto* box = qobject_cast<const QLineEdit*>(w))
-        return box->text();
-    if (auto* box = qobject_cast<const QPlainTextEdit*>(w))
-        return box->toPlainText();
-    if (auto* box = qobject_cast<const QComboBox*>(w))
-        return box->currentText();
-    if (auto* box = qobject_cast<const QLabel*>(w))
-        return box->text();
-    return {};
-}
 
 }  // namespace
 
@@ -45,14 +24,12 @@ VoucherHeader VoucherHeader::fromWindow(const QWidget* window, const QString& lo
     if (!window)
         return h;
     h.docNo = boxText(window, QStringLiteral("DocNo"));
-    if (const auto* date = window->findChild<QDateEdit*>(QStringLiteral("TrDate")))
-        h.date = date->date();
+    h.date = boxDate(window, QStringLiteral("TrDate"));
     h.location = boxText(window, locationBox);
     h.locationTo = boxText(window, locationToBox);
     h.remarks = boxText(window, QStringLiteral("Desc"));
     h.amountWords = boxText(window, QStringLiteral("AmtWords"));
-    if (const auto* cancel = window->findChild<QCheckBox*>(QStringLiteral("CancelOption")))
-        h.cancelled = cancel->isChecked();
+    h.cancelled = boxTicked(window, QStringLiteral("CancelOption"));
     return h;
 }
 
@@ -71,20 +48,12 @@ void addCompanyHeader(ReportSection& section, int width)
 void fillCompanyHeader(ReportLayout& layout, const QString& logoFile, int fullWidth)
 {
     const AppState& state = AppState::instance();
-    const bool logo = QFileInfo::exists(logoFile) && layout.control(QStringLiteral("Logo")).setPicture(logoFile);
-    layout.control(QStringLiteral("Logo")).visible = logo;
-    const QString names[] = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel"),
-                             QStringLiteral("CoEMail")};
+    const QStringList names = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel"),
+                               QStringLiteral("CoEMail")};
+    placeCompanyBlock(layout, logoFile, names, fullWidth);
     const QString lines[] = {state.BizName, state.BizAdd, state.BizTel, state.BizEMail};
-    for (int i = 0; i < 4; ++i) {
-        ReportControl& c = layout.control(names[i]);
-        if (!logo) {
-            c.left = 0;
-            c.width = fullWidth;
-            c.alignment = TextAlign::Center;
-        }
-        c.caption = lines[i];
-    }
+    for (int i = 0; i < 4; ++i)
+        layout.control(names[i]).caption = lines[i];
 }
 
 AddInvAdjustment::Kind AddInvAdjustment::kind()

@@ -17,6 +17,7 @@ void installReportFonts()
         QFont::insertSubstitution(QStringLiteral("Tahoma"), sans);
         QFont::insertSubstitution(QStringLiteral("Times New Roman"), serif);
         QFont::insertSubstitution(QStringLiteral("Times"), serif);
+        QFont::insertSubstitution(QStringLiteral("Century"), serif);
         QFont::insertSubstitution(QStringLiteral("Courier New"), mono);
         QFont::insertSubstitution(QStringLiteral("Courier"), mono);
     });

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QWidget;
+
+// What a printing window's boxes show, read by objectName: a layout copies its header from
+// the still-open window without knowing the window's class.
+
+// The text of a text box, drop-down or label; empty when the window has no such box.
+QString boxText(const QWidget* window, const QString& name);
+// The date of a date picker; invalid when there is none.
+QDate boxDate(const QWidget* window, const QString& name);
+// Whether a check box is ticked.
+bool boxTicked(const QWidget* window, const QString& name);
