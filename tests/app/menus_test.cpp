@@ -228,6 +228,8 @@ const Opens Entries[] = {
     {"Maintain_90", "InvValuation", How::Modal, 34},
     {"Maintain_102", "InventorySettings", How::Modal, 38},
     {"Maintain_140", "Employees", How::Modal, 43},
+    {"PurchMod_10", "PurchaseOrders", How::Child, 52},
+    {"RecordNew_2", "PurchaseOrders", How::Child, 52},
     {"AdjMod_55", "InventoryTransfers", How::Child, 126},
     {"AdjMod_60", "AddInventory", How::Child, 142},
     {"AdjMod_70", "ReduceInventory", How::Child, 142},
