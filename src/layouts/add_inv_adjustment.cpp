@@ -3,35 +3,10 @@
 #include "ui/app_state.h"
 #include "ui/formats.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QDir>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-
 namespace {
 
 const QString ValueFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 constexpr int PageMargin = 720;
-
-QString boxText(const QWidget* window, const QString& name)
-{
-    if (!window || name.isEmpty())
-        return {};
-    const QWidget* w = window->findChild<QWidget*>(name);
-    if (auto* box = qobject_cast<const QLineEdit*>(w))
-        return box->text();
-    if (auto* box = qobject_cast<const QPlainTextEdit*>(w))
-        return box->toPlainText();
-    if (auto* box = qobject_cast<const QComboBox*>(w))
-        return box->currentText();
-    if (auto* box = qobject_cast<const QLabel*>(w))
-        return box->text();
-    return {};
-}
 
 }  // namespace
 
@@ -41,49 +16,14 @@ VoucherHeader VoucherHeader::fromWindow(const QWidget* window, const QString& lo
     VoucherHeader h;
     if (!window)
         return h;
-    h.docNo = boxText(window, QStringLiteral("DocNo"));
-    if (const auto* date = window->findChild<QDateEdit*>(QStringLiteral("TrDate")))
-        h.date = date->date();
-    h.location = boxText(window, locationBox);
-    h.locationTo = boxText(window, locationToBox);
-    h.remarks = boxText(window, QStringLiteral("Desc"));
-    h.amountWords = boxText(window, QStringLiteral("AmtWords"));
-    if (const auto* cancel = window->findChild<QCheckBox*>(QStringLiteral("CancelOption")))
-        h.cancelled = cancel->isChecked();
+    h.docNo = windowBoxText(window, QStringLiteral("DocNo"));
+    h.date = windowBoxDate(window, QStringLiteral("TrDate"));
+    h.location = windowBoxText(window, locationBox);
+    h.locationTo = windowBoxText(window, locationToBox);
+    h.remarks = windowBoxText(window, QStringLiteral("Desc"));
+    h.amountWords = windowBoxText(window, QStringLiteral("AmtWords"));
+    h.cancelled = windowBoxTicked(window, QStringLiteral("CancelOption"));
     return h;
-}
-
-void addCompanyHeader(ReportSection& section, int width)
-{
-    section.addImage(QStringLiteral("Logo"), {0, 0, 1600, 1100});
-    // Beside the logo the company lines stand right-aligned in their block.
-    const int left = 1700;
-    section.addLabel(QStringLiteral("CoName"), {left, 0, width - left, 450})
-        .bold()
-        .fontSize(16)
-        .align(TextAlign::Right);
-    section.addLabel(QStringLiteral("CoAdd"), {left, 450, width - left, 280}).fontSize(9).align(TextAlign::Right);
-    section.addLabel(QStringLiteral("CoTel"), {left, 730, width - left, 280}).fontSize(9).align(TextAlign::Right);
-    section.addLabel(QStringLiteral("CoEMail"), {left, 1010, width - left, 280}).fontSize(9).align(TextAlign::Right);
-}
-
-void fillCompanyHeader(ReportLayout& layout, const QString& logoFile, int fullWidth)
-{
-    const AppState& state = AppState::instance();
-    const bool logo = QFileInfo::exists(logoFile) && layout.control(QStringLiteral("Logo")).setPicture(logoFile);
-    layout.control(QStringLiteral("Logo")).visible = logo;
-    const QString names[] = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel"),
-                             QStringLiteral("CoEMail")};
-    const QString lines[] = {state.BizName, state.BizAdd, state.BizTel, state.BizEMail};
-    for (int i = 0; i < 4; ++i) {
-        ReportControl& c = layout.control(names[i]);
-        if (!logo) {
-            c.left = 0;
-            c.width = fullWidth;
-            c.alignment = TextAlign::Center;
-        }
-        c.caption = lines[i];
-    }
 }
 
 AddInvAdjustment::Kind AddInvAdjustment::kind()
@@ -93,20 +33,19 @@ AddInvAdjustment::Kind AddInvAdjustment::kind()
 }
 
 StockVoucher::StockVoucher(Kind kind, const QWidget* window)
-    : ReportLayout(kind.caption), m_kind(std::move(kind)), m_window(window)
+    : VoucherLayout(kind.caption, window), m_kind(std::move(kind))
 {
     build();
 }
 
 StockVoucher::StockVoucher(Kind kind, VoucherHeader header)
-    : ReportLayout(kind.caption), m_kind(std::move(kind)), m_header(std::move(header))
+    : VoucherLayout(kind.caption, nullptr), m_kind(std::move(kind)), m_header(std::move(header))
 {
     build();
 }
 
 void StockVoucher::build()
 {
-    logoFile = QDir::current().filePath(QStringLiteral("mylogo.jpg"));
     leftMargin = rightMargin = topMargin = bottomMargin = PageMargin;
     const int w = printableWidth();
 
@@ -131,39 +70,26 @@ void StockVoucher::build()
         head.addLabel(QStringLiteral("LocLbl"), {0, 2250, 1500, 260}, QStringLiteral("Location"));
         head.addLabel(QStringLiteral("LocTxt"), {1500, 2250, 6000, 260});
     }
-    head.addLabel(QStringLiteral("CLbl"), {0, 2550, w, 400}, QStringLiteral("CANCELLED"))
-        .bold()
-        .fontSize(16)
-        .fore(QColor(255, 0, 0))
-        .align(TextAlign::Center);
+    addCancelledMark(head, {0, 2550, w, 400}, 16);
     const int captions = 3000;
-    head.addLabel(QStringLiteral("SerialLbl"), {0, captions, 700, 260}, QStringLiteral("Serial"))
-        .bold()
-        .align(TextAlign::Center);
-    head.addLabel(QStringLiteral("ParticularsLbl"), {800, captions, 4400, 260}, QStringLiteral("Particulars"))
-        .bold();
-    head.addLabel(QStringLiteral("QuantityLbl"), {5300, captions, 1300, 260}, QStringLiteral("Quantity"))
-        .bold()
-        .align(TextAlign::Right);
-    head.addLabel(QStringLiteral("RateLbl"), {7450, captions, 1400, 260}, QStringLiteral("Rate"))
-        .bold()
-        .align(TextAlign::Right);
-    head.addLabel(QStringLiteral("AmountLbl"), {8900, captions, w - 8900, 260}, QStringLiteral("Amount"))
-        .bold()
-        .align(TextAlign::Right);
+    addColumnHeadings(head, captions, 260,
+                      {{QStringLiteral("SerialLbl"), QStringLiteral("Serial"), 0, 700, TextAlign::Center},
+                       {QStringLiteral("ParticularsLbl"), QStringLiteral("Particulars"), 800, 4400},
+                       {QStringLiteral("QuantityLbl"), QStringLiteral("Quantity"), 5300, 1300, TextAlign::Right},
+                       {QStringLiteral("RateLbl"), QStringLiteral("Rate"), 7450, 1400, TextAlign::Right},
+                       {QStringLiteral("AmountLbl"), QStringLiteral("Amount"), 8900, w - 8900, TextAlign::Right}});
     head.addLine(QStringLiteral("CaptionRule"), {0, captions + 290, w, 0});
     head.height = captions + 350;
 
     ReportSection& line = detail();
-    line.addField(QStringLiteral("serial"), {0, 0, 700, 260}, QStringLiteral("serial")).align(TextAlign::Center);
-    line.addField(QStringLiteral("itemname"), {800, 0, 4400, 260}, QStringLiteral("itemname"));
-    line.addField(QStringLiteral("quantity"), {5300, 0, 1300, 260}, m_kind.quantityField, ValueFormat)
-        .align(TextAlign::Right);
-    line.addField(QStringLiteral("unit"), {6650, 0, 700, 260}, QStringLiteral("unit")).align(TextAlign::Center);
-    line.addField(QStringLiteral("rate"), {7450, 0, 1400, 260}, QStringLiteral("rate"), ValueFormat)
-        .align(TextAlign::Right);
-    line.addField(QStringLiteral("grossamt"), {8900, 0, w - 8900, 260}, QStringLiteral("grossamt"), ValueFormat)
-        .align(TextAlign::Right);
+    addLineFields(line, 0, 260,
+                  {{QStringLiteral("serial"), QStringLiteral("serial"), 0, 700, TextAlign::Center},
+                   {QStringLiteral("itemname"), QStringLiteral("itemname"), 800, 4400},
+                   {QStringLiteral("quantity"), m_kind.quantityField, 5300, 1300, TextAlign::Right, ValueFormat},
+                   {QStringLiteral("unit"), QStringLiteral("unit"), 6650, 700, TextAlign::Center},
+                   {QStringLiteral("rate"), QStringLiteral("rate"), 7450, 1400, TextAlign::Right, ValueFormat},
+                   {QStringLiteral("grossamt"), QStringLiteral("grossamt"), 8900, w - 8900, TextAlign::Right,
+                    ValueFormat}});
     line.height = 290;
 
     ReportSection& foot = reportFooter();
@@ -179,22 +105,16 @@ void StockVoucher::build()
     const int sign = 2300;
     const int signWidth = 2600;
     const int gap = (w - 3 * signWidth) / 2;
-    const QString signatures[] = {QStringLiteral("Prepared By"), QStringLiteral("Approved By"),
-                                  QStringLiteral("Verified By")};
-    for (int i = 0; i < 3; ++i) {
-        const int left = i * (signWidth + gap);
-        foot.addLine(QStringLiteral("SignRule%1").arg(i), {left, sign, signWidth, 0});
-        foot.addLabel(QStringLiteral("SignLbl%1").arg(i), {left, sign + 60, signWidth, 260}, signatures[i])
-            .align(TextAlign::Center);
-    }
+    addSignatureRow(foot, sign, 60, signWidth, {0, signWidth + gap, 2 * (signWidth + gap)},
+                    {QStringLiteral("Prepared By"), QStringLiteral("Approved By"), QStringLiteral("Verified By")});
     foot.addLabel(QStringLiteral("PrintByLbl"), {0, sign - 320, signWidth, 260}).align(TextAlign::Center);
     foot.height = sign + 400;
 }
 
 void StockVoucher::DataReport_Initialize()
 {
-    if (m_window)
-        m_header = VoucherHeader::fromWindow(m_window, m_kind.transfer ? QStringLiteral("LocationList1")
+    if (window())
+        m_header = VoucherHeader::fromWindow(window(), m_kind.transfer ? QStringLiteral("LocationList1")
                                                                         : QStringLiteral("LocationList"),
                                              m_kind.transfer ? QStringLiteral("LocationList2") : QString());
     const AppState& state = AppState::instance();
@@ -213,9 +133,4 @@ void StockVoucher::DataReport_Initialize()
     control(QStringLiteral("TLbl")).caption = QStringLiteral("Total  ") + state.CurrencySymbol;
     control(QStringLiteral("PrintByLbl")).caption = state.UName;
     setDataSource(state.VoucherRst);
-}
-
-void StockVoucher::DataReport_Terminate()
-{
-    AppState::instance().VoucherRst.close();
 }
