@@ -274,6 +274,21 @@ TEST_F(DocumentLayoutTest, LongDocumentRepeatsThePageHeaderAndEndsOnce)
     }
 }
 
+TEST_F(DocumentLayoutTest, DocumentWithoutLinesPrintsItsHeaderAndFooter)
+{
+    for (const LayoutCase& c : AllLayouts) {
+        SCOPED_TRACE(c.name);
+        qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        fillWindow();
+        handOver({}, c.production);
+        const PageModel model = render(c);
+        ASSERT_EQ(model.pageCount(), 1);
+        EXPECT_EQ(model.textsOf("DocNo"), QStringList{"12"});
+        EXPECT_EQ(model.textsOf("PrintByLbl").size(), 1);
+        EXPECT_TRUE(model.textsOf("itemname").isEmpty());
+    }
+}
+
 TEST_F(DocumentLayoutTest, CompanyLinesCentreWithoutTheLogoAndStandBesideIt)
 {
     QImage logo(40, 20, QImage::Format_RGB32);
