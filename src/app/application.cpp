@@ -11,6 +11,8 @@
 #include "data/schema.h"
 #include "data/settings.h"
 #include "documents/document_form.h"
+#include "purchasing/purchasing_windows.h"
+#include "sales/sales_windows.h"
 #include "stock/stock_windows.h"
 #include "ui/message_service.h"
 #include "ui/window_registry.h"
@@ -60,6 +62,8 @@ void registerAllWindows(WindowRegistry& registry)
     registerAppWindows(registry);
     registerCatalogueWindows(registry);
     registerStockWindows(registry);
+    registerPurchasingWindows(registry);
+    registerSalesWindows(registry);
     // Documents cannot reach the catalogue; "New Item" is handed the editor from here.
     DocumentForm::setNewItemAction(
         [](QWidget* parent) { showModalWindow(QStringLiteral("ModifyInventory"), parent); });

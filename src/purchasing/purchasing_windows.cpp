@@ -1,0 +1,10 @@
+#include "purchasing/purchasing_windows.h"
+
+#include "purchasing/purchase_orders_tracking.h"
+#include "ui/window_registry.h"
+
+void registerPurchasingWindows(WindowRegistry& registry)
+{
+    registry.registerWindow(QStringLiteral("PurchaseOrdersTracking"),
+                            [] { return new PurchaseOrdersTracking; });
+}
