@@ -143,16 +143,13 @@ BENCHMARK(BM_SaleOrdersTracking_PlainJoin)->Unit(benchmark::kMillisecond);
 // One order's receipt lines, as the detail reloads them on every row change.
 void BM_TrackingDetail_Ours(benchmark::State& state)
 {
+    Recordset list = loadOrderTracking(purchaseOrderTracking(), {});
     int n = 0;
     for (auto _ : state) {
-        Recordset list = loadOrderTracking(purchaseOrderTracking(), {});
-        state.PauseTiming();
         list.setAbsolutePosition(n++ * 7 % list.recordCount());
-        const QString ref = list.text("Doc2");
-        const QString code = list.text("ItemCode");
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(
-            loadTrackingDetail(purchaseOrderTracking(), ref, code).recordCount());
+        benchmark::DoNotOptimize(loadTrackingDetail(purchaseOrderTracking(), list.text("Doc2"),
+                                                    list.text("ItemCode"))
+                                     .recordCount());
     }
 }
 BENCHMARK(BM_TrackingDetail_Ours)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,11 @@ SqlFragment orderTrackingQuery(const OrderTrackingKind& kind, const OrderTrackin
     QString ordered = QStringLiteral("t.Cancel = 0 AND t.TranType = %1").arg(kind.orderType);
     QString supplied = QStringLiteral("t.Cancel = 0 AND t.invledger = 0 AND t.TranType IN (%1)")
                            .arg(typeList(kind.deliveryTypes));
+    // Only deliveries that name an order are grouped: most of a firm's documents name none.
+    supplied += QStringLiteral(" AND t.%1 IN (SELECT %2 FROM Transactions t WHERE t.Cancel = 0 "
+                               "AND t.TranType = %3)")
+                    .arg(kind.deliveryRefColumn, kind.orderRefExpr)
+                    .arg(kind.orderType);
     QVariantList orderedParams;
     QVariantList suppliedParams;
     if (!kind.linesWithoutItem) {
