@@ -45,8 +45,8 @@ void addOrders()
                      const QString& party, bool cancel, bool invledger,
                      const QList<QPair<QString, double>>& lines) {
         header.reset();
-        header.bindAll({docNo, dbDate(date), type, sale ? ref : QString(),
-                        sale ? QString() : ref, party, cancel ? 1 : 0, invledger ? 1 : 0});
+        header.bindAll({docNo, dbDate(date), type, sale ? ref : QString(), sale ? QString() : ref,
+                        party, cancel ? 1 : 0, invledger ? 1 : 0});
         header.step();
         const qint64 tranNo = db().lastInsertId();
         int serial = 0;
@@ -147,9 +147,9 @@ void BM_TrackingDetail_Ours(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         list.setAbsolutePosition(n++ * 7 % list.recordCount());
-        benchmark::DoNotOptimize(loadTrackingDetail(purchaseOrderTracking(), list.text("Doc2"),
-                                                    list.text("ItemCode"))
-                                     .recordCount());
+        benchmark::DoNotOptimize(
+            loadTrackingDetail(purchaseOrderTracking(), list.text("Doc2"), list.text("ItemCode"))
+                .recordCount());
     }
 }
 BENCHMARK(BM_TrackingDetail_Ours)->Unit(benchmark::kMillisecond);
@@ -169,8 +169,7 @@ void checkAndPrintPlans()
             supplied += ours.valueAt(row, ours.fieldIndex("QtyOut")).toDouble();
         }
         std::printf("order type %d: %d order lines, %.0f supplied; ours and the plain join %s\n",
-                    kind->orderType, ours.recordCount(), supplied,
-                    agree ? "agree" : "DISAGREE");
+                    kind->orderType, ours.recordCount(), supplied, agree ? "agree" : "DISAGREE");
     }
     const SqlFragment ours = orderTrackingQuery(purchaseOrderTracking(), {});
     printPlan("purchase order tracking, ours", ours.sql, ours.params);

@@ -145,8 +145,7 @@ void OrderTracking::Form_Load()
 {
     try {
         m_orders = loadOrderList(m_settings.kind);
-        OrderList->setRowSource(m_orders, QStringLiteral("PODesc"),
-                                m_settings.kind.orderListBound);
+        OrderList->setRowSource(m_orders, QStringLiteral("PODesc"), m_settings.kind.orderListBound);
     } catch (const DbError& error) {
         Messages::information(error.message(), m_settings.caption, this);
     }

@@ -22,9 +22,9 @@ class QPushButton;
 // layout its Print shows.
 struct OrderTrackingSettings {
     OrderTrackingKind kind;
-    QString caption;          // the window's caption and heading
-    QString orderOptCaption;  // the order check box ("&&" shows one ampersand)
-    QString orderMessage;     // no valid order chosen
+    QString caption;         // the window's caption and heading
+    QString orderOptCaption; // the order check box ("&&" shows one ampersand)
+    QString orderMessage;    // no valid order chosen
     QString orderTitle;
     QString viewTip;
     QString printTip;

@@ -94,12 +94,11 @@ Recordset loadTrackingDetail(const OrderTrackingKind& kind, const QString& order
 
 Recordset loadOrderList(const OrderTrackingKind& kind)
 {
-    const QString sql =
-        QStringLiteral("SELECT t.TranNo AS tranno, %1 AS %2, "
-                       "COALESCE(%1, '') || '  (Dated ' || "
-                       "COALESCE(strftime('%d/%m/%Y', t.TranDate), '') || ') ' || "
-                       "COALESCE(t.text1, '') AS PODesc, t.text1 AS text1 "
-                       "FROM Transactions t WHERE t.TranType = ? ORDER BY t.TranNo")
-            .arg(kind.orderRefExpr, kind.orderListBound);
+    const QString sql = QStringLiteral("SELECT t.TranNo AS tranno, %1 AS %2, "
+                                       "COALESCE(%1, '') || '  (Dated ' || "
+                                       "COALESCE(strftime('%d/%m/%Y', t.TranDate), '') || ') ' || "
+                                       "COALESCE(t.text1, '') AS PODesc, t.text1 AS text1 "
+                                       "FROM Transactions t WHERE t.TranType = ? ORDER BY t.TranNo")
+                            .arg(kind.orderRefExpr, kind.orderListBound);
     return Database::instance().query(sql, {kind.orderType});
 }

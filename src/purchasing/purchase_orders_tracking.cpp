@@ -42,6 +42,7 @@ OrderTrackingSettings windowSettings()
 
 } // namespace
 
-PurchaseOrdersTracking::PurchaseOrdersTracking(QWidget* parent) : OrderTracking(windowSettings(), parent)
+PurchaseOrdersTracking::PurchaseOrdersTracking(QWidget* parent)
+    : OrderTracking(windowSettings(), parent)
 {
 }

@@ -82,8 +82,16 @@ protected:
     static void order(int docNo, const QDate& date, const char* vendor,
                       std::vector<TrackedDocument::Line> lines, bool cancel = false)
     {
-        addTrackedDocument({92, docNo, date, QString::fromLatin1(vendor), "D2", {}, "StockIn",
-                            std::move(lines), cancel, true});
+        addTrackedDocument({92,
+                            docNo,
+                            date,
+                            QString::fromLatin1(vendor),
+                            "D2",
+                            {},
+                            "StockIn",
+                            std::move(lines),
+                            cancel,
+                            true});
     }
     static qint64 receipt(int type, int docNo, const QDate& date, const char* vendor,
                           const char* orderNo, std::vector<TrackedDocument::Line> lines,
@@ -100,8 +108,11 @@ protected:
         QStringList rows;
         const QString q = QStringLiteral("0.00;(0.00)");
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            rows << QStringList{rs.text("Text1"), rs.text("Doc2"), rs.text("Serial"),
-                                rs.text("ItemCode"), formatValue(rs.value("QtyOrder"), q),
+            rows << QStringList{rs.text("Text1"),
+                                rs.text("Doc2"),
+                                rs.text("Serial"),
+                                rs.text("ItemCode"),
+                                formatValue(rs.value("QtyOrder"), q),
                                 formatValue(rs.value("QtyOut"), q),
                                 formatValue(rs.value("Bal"), q)}
                         .join(QLatin1Char('|'));
@@ -153,9 +164,9 @@ protected:
 };
 
 const QStringList WholeList = {
-    "Alpha|1|1|A0001|10.00|4.00|6.00",   "Alpha|1|2|B0001|5.00|7.00|(2.00)",
-    "Alpha|1|3|C%_01|4.00|1.00|3.00",    "Alpha|10|1|A0001|6.00|0.00|6.00",
-    "Alpha|9|1|A0001|2.50|0.00|2.50",    "Beta|4|1|A0002|5.00|8.00|(3.00)",
+    "Alpha|1|1|A0001|10.00|4.00|6.00", "Alpha|1|2|B0001|5.00|7.00|(2.00)",
+    "Alpha|1|3|C%_01|4.00|1.00|3.00",  "Alpha|10|1|A0001|6.00|0.00|6.00",
+    "Alpha|9|1|A0001|2.50|0.00|2.50",  "Beta|4|1|A0002|5.00|8.00|(3.00)",
     "Beta|4|2|A0002|3.00|8.00|(5.00)",
 };
 

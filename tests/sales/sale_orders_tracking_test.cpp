@@ -80,9 +80,9 @@ protected:
         AppState::instance().reset();
     }
 
-    static qint64 add(int type, int docNo, const QDate& date, const char* customer,
-                      const char* ref, std::vector<TrackedDocument::Line> lines,
-                      bool cancel = false, bool invledger = false)
+    static qint64 add(int type, int docNo, const QDate& date, const char* customer, const char* ref,
+                      std::vector<TrackedDocument::Line> lines, bool cancel = false,
+                      bool invledger = false)
     {
         return addTrackedDocument({type, docNo, date, QString::fromLatin1(customer), "D1",
                                    QString::fromLatin1(ref), "StockOut", std::move(lines), cancel,
@@ -94,8 +94,11 @@ protected:
         QStringList rows;
         const QString q = QStringLiteral("0.00;(0.00)");
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            rows << QStringList{rs.text("Text1"), rs.text("D1"), rs.text("Serial"),
-                                rs.text("ItemCode"), formatValue(rs.value("QtyOrder"), q),
+            rows << QStringList{rs.text("Text1"),
+                                rs.text("D1"),
+                                rs.text("Serial"),
+                                rs.text("ItemCode"),
+                                formatValue(rs.value("QtyOrder"), q),
                                 formatValue(rs.value("QtyOut"), q),
                                 formatValue(rs.value("Bal"), q)}
                         .join(QLatin1Char('|'));
@@ -141,7 +144,7 @@ protected:
 };
 
 const QStringList WholeList = {
-    "Crown Stores|PO-77|1|A0001|10.00|6.00|4.00", "Crown Stores|PO-77|2|B0001|4.00|4.00|0.00",
+    "Crown Stores|PO-77|1|A0001|10.00|6.00|4.00",  "Crown Stores|PO-77|2|B0001|4.00|4.00|0.00",
     "Crown Stores|PO-77|3|A0002|6.00|7.00|(1.00)", "Crown Stores|PO-77|4|A0001|5.00|6.00|(1.00)",
     "Delta Mart|D-5|1|A0001|3.00|0.00|3.00",
 };

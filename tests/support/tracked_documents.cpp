@@ -10,8 +10,7 @@ qint64 addTrackedDocument(const TrackedDocument& document)
                               "Cancel, invledger) VALUES (?, ?, ?, ?, ?, ?, ?)")
                    .arg(document.refColumn),
                {document.docNo, document.date.toString(Qt::ISODate), document.tranType,
-                document.party, document.ref, document.cancel ? 1 : 0,
-                document.invledger ? 1 : 0});
+                document.party, document.ref, document.cancel ? 1 : 0, document.invledger ? 1 : 0});
     const qint64 tranNo = db.lastInsertId();
     int serial = 0;
     for (const TrackedDocument::Line& line : document.lines) {
@@ -21,7 +20,8 @@ qint64 addTrackedDocument(const TrackedDocument& document)
                                   "Unit, Rate, GrossAmt, DiscAmt, ItemValue, LocationID) "
                                   "VALUES (?, ?, ?, ?, ?, 'Pcs', 2, ?, 0, ?, 1)")
                        .arg(document.qtyColumn),
-                   {tranNo, ++serial, code, code.isNull() ? QVariant() : code.toString() + QStringLiteral(" name"),
+                   {tranNo, ++serial, code,
+                    code.isNull() ? QVariant() : code.toString() + QStringLiteral(" name"),
                     line.quantity, qty * 2, qty * 2});
     }
     transaction.commit();

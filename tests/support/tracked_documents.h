@@ -4,7 +4,6 @@
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
-
 #include <vector>
 
 // A document of the order tracking tests, written with plain SQL: the party in text1, the
