@@ -2,6 +2,8 @@
 #include "app/navigation.h"
 #include "app/parent.h"
 #include "app_fixture.h"
+#include "purchasing/purchasing_windows.h"
+#include "sales/sales_windows.h"
 #include "ui/window_registry.h"
 
 #include <QAction>
@@ -136,6 +138,42 @@ TEST_F(MenusTest, EntriesSharingARightAreRefusedTogether)
         }
     }
     EXPECT_TRUE(modals.isEmpty());
+}
+
+// The order tracking lists open as child windows after their rights.
+TEST_F(MenusTest, TrackingEntriesOpenTheirListsAfterTheirRights)
+{
+    registerPurchasingWindows(WindowRegistry::instance());
+    registerSalesWindows(WindowRegistry::instance());
+    addUser(2, QStringLiteral("Clerk"));
+    const struct {
+        const char* entry;
+        int right;
+        const char* window;
+        const char* caption;
+    } cases[] = {
+        {"Reports_50", 190, "PurchaseOrdersTracking", "Purchase Orders Tracking"},
+        {"Reports_75", 200, "SaleOrdersTracking", "Sale Orders Tracking"},
+    };
+    for (const auto& c : cases)
+        setRefused(c.right, 2);
+    ASSERT_NE(logIn(2), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        messages.clear();
+        entry(QString::fromLatin1(c.entry))->trigger();
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text,
+                  QStringLiteral("You do not have access to ") + rightName(c.right));
+        EXPECT_FALSE(WindowRegistry::instance().isOpen(QString::fromLatin1(c.window)));
+        setRefused(c.right, 2, false);
+        messages.clear();
+        entry(QString::fromLatin1(c.entry))->trigger();
+        EXPECT_TRUE(messages.empty());
+        QWidget* window = WindowRegistry::instance().find(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), QString::fromLatin1(c.caption));
+    }
 }
 
 TEST_F(MenusTest, ChildWindowIsBroughtToTheFrontNotCreatedAgain)
