@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "analysis/analysis_windows.h"
 #include "app/about.h"
 #include "app/help_form.h"
 #include "app/login_form.h"
@@ -60,6 +61,7 @@ void registerAllWindows(WindowRegistry& registry)
     registerAppWindows(registry);
     registerCatalogueWindows(registry);
     registerStockWindows(registry);
+    registerAnalysisWindows(registry);
     // Documents cannot reach the catalogue; "New Item" is handed the editor from here.
     DocumentForm::setNewItemAction(
         [](QWidget* parent) { showModalWindow(QStringLiteral("ModifyInventory"), parent); });

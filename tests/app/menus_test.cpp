@@ -1,3 +1,4 @@
+#include "analysis/analysis_windows.h"
 #include "app/parent.h"
 #include "app_fixture.h"
 #include "ui/window_registry.h"
@@ -201,4 +202,36 @@ TEST_F(MenusTest, EntriesOfWindowsNotYetBuiltOpenNothing)
     EXPECT_EQ(Parent::instance(), main);
     main->Gen_Click(999); // an index no table lists
     EXPECT_TRUE(messages.empty());
+}
+
+// The report entries of the analysis folder open its windows after their own rights.
+TEST_F(MenusTest, AnalysisEntriesOpenTheirWindowsAfterTheirRights)
+{
+    registerAnalysisWindows(WindowRegistry::instance());
+    addUser(2, QStringLiteral("Clerk"));
+    const struct {
+        const char* entry;
+        int right;
+        const char* window;
+    } cases[] = {
+        {"Reports_65", 194, "InventoryPurchAnalysis"},
+        {"Reports_85", 204, "InventorySaleAnalysis"},
+    };
+    for (const auto& c : cases)
+        setRefused(c.right, 2);
+    ASSERT_NE(logIn(2), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        messages.clear();
+        entry(QString::fromLatin1(c.entry))->trigger();
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text,
+                  QStringLiteral("You do not have access to ") + rightName(c.right));
+        EXPECT_FALSE(WindowRegistry::instance().isOpen(QString::fromLatin1(c.window)));
+        setRefused(c.right, 2, false);
+        messages.clear();
+        entry(QString::fromLatin1(c.entry))->trigger();
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(WindowRegistry::instance().isOpen(QString::fromLatin1(c.window)));
+    }
 }

@@ -1,0 +1,12 @@
+#include "analysis/analysis_windows.h"
+
+#include "analysis/item_analysis.h"
+#include "ui/window_registry.h"
+
+void registerAnalysisWindows(WindowRegistry& registry)
+{
+    registry.registerWindow(QStringLiteral("InventoryPurchAnalysis"),
+                            [] { return new ItemAnalysis(purchaseAnalysisSettings()); });
+    registry.registerWindow(QStringLiteral("InventorySaleAnalysis"),
+                            [] { return new ItemAnalysis(saleAnalysisSettings()); });
+}
