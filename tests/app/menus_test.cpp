@@ -214,7 +214,9 @@ TEST_F(MenusTest, AnalysisEntriesOpenTheirWindowsAfterTheirRights)
         int right;
         const char* window;
     } cases[] = {
+        {"Reports_60", 192, "PurchaseReport"},
         {"Reports_65", 194, "InventoryPurchAnalysis"},
+        {"Reports_80", 202, "SaleReport"},
         {"Reports_85", 204, "InventorySaleAnalysis"},
     };
     for (const auto& c : cases)
