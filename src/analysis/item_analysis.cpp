@@ -2,6 +2,7 @@
 
 #include "analysis/item_analysis_query.h"
 #include "analysis/party_lookup.h"
+#include "data/database.h"
 #include "documents/document_types.h"
 #include "layouts/purch_sale_analysis.h"
 #include "report/report_runner.h"
@@ -176,11 +177,19 @@ bool ItemAnalysis::validRequest(const QString& verb)
 
 void ItemAnalysis::LoadAnalysis()
 {
+    Recordset rows;
+    try {
+        rows = itemAnalysisRows(*m_settings.side, ICode->text(), filter());
+    } catch (const DbError& error) {
+        // The previous result stays on screen.
+        Messages::information(error.message(), QStringLiteral("Cannot Display"), this);
+        return;
+    }
     m_source->unbind(LTranNo);
     m_source->unbind(LTranType);
     DetailGrid->unbind();
     AnalysisRst.close();
-    AnalysisRst = itemAnalysisRows(*m_settings.side, ICode->text(), filter());
+    AnalysisRst = rows;
     m_source->setRecordset(AnalysisRst);
     DetailGrid->setDataSource(m_source);
     m_source->bind(LTranNo, QStringLiteral("TranNo"));

@@ -138,11 +138,19 @@ void TradeReport::Form_Load()
 
 void TradeReport::LoadReport()
 {
+    Recordset rows;
+    try {
+        rows = reportRows(*m_settings.side, filter());
+    } catch (const DbError& error) {
+        // The previous list stays on screen.
+        Messages::information(error.message(), QStringLiteral("Cannot Display"), this);
+        return;
+    }
     m_source->unbind(LTranNo);
     m_source->unbind(LTranType);
     DetailGrid->unbind();
     m_source->close();
-    m_source->setRecordset(reportRows(*m_settings.side, filter()));
+    m_source->setRecordset(rows);
     DetailGrid->setDataSource(m_source);
     m_source->bind(LTranNo, QStringLiteral("TranNo"));
     m_source->bind(LTranType, QStringLiteral("TranType"));
@@ -180,12 +188,12 @@ void TradeReport::PrintBttn_Click(int index)
     state.DetailRepRst.close();
     try {
         state.DetailRepRst = build(*m_settings.side, filter());
-        LoadReport();
     } catch (const DbError& error) {
         state.DetailRepRst = Recordset();
         Messages::information(error.message(), QStringLiteral("Cannot Print"), this);
         return;
     }
+    LoadReport();
     const ReportPeriod period{SelectionOpt.value(3)->isChecked(), DateFrom->date(), DateTo->date()};
     std::unique_ptr<ReportLayout> layout = saleOrPurchaseLayout(index, period);
     ReportRunner::show(*layout, this);

@@ -222,6 +222,21 @@ TEST_F(TradeReportTest, RefusesAWrongPartyOrEmployeeAndBuildsNothing)
     }
 }
 
+TEST_F(TradeReportTest, AFailingDatabaseIsReportedAndTheListStays)
+{
+    TradeReport& w = *open("SaleReport");
+    db.execute("ALTER TABLE TranType RENAME TO Kinds");
+    w.ViewBttn->click();
+    ModalRunner::Scope noPreview([](QDialog&) {
+        ADD_FAILURE() << "nothing may print";
+        return 0;
+    });
+    w.PrintBttn[0]->click();
+    EXPECT_EQ(messages.titles(), QStringList({"Cannot Display", "Cannot Print"}));
+    EXPECT_EQ(w.DetailGrid->realRows(), 4);
+    EXPECT_EQ(w.TIn->text(), "155.00");
+}
+
 TEST_F(TradeReportTest, DoubleClickOpensTheDocumentAfterItsBrowseRight)
 {
     registerStubs({"PurchaseBillsSimple", "PurchaseReturns", "SaleInvoicesSimple", "SaleReturns"});
