@@ -21,11 +21,13 @@ HierarchicalQuery typesQuery(const TradeSide& side)
 }
 
 // The documents' condition; the three shapes by kind only relate the side's two kinds, so
-// their children are limited to those as well.
+// their children are limited to those as well. A print covers most documents of its kinds:
+// reading the tables in their stored order is several times faster than following the
+// kind-and-date index into them row by row, so that index is kept out (the unary +).
 QString documents(const TradeSide& side, const DocumentFilter& filter, QVariantList& params)
 {
     params << side.invoiceType << side.returnType;
-    return QStringLiteral("t.TranType IN (?, ?) AND t.Cancel = 0") +
+    return QStringLiteral("+t.TranType IN (?, ?) AND t.Cancel = 0") +
            filter.sql(QStringLiteral("t"), params);
 }
 
