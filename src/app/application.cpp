@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "analysis/analysis_windows.h"
 #include "app/about.h"
 #include "app/help_form.h"
 #include "app/login_form.h"
@@ -12,6 +13,7 @@
 #include "data/settings.h"
 #include "documents/document_form.h"
 #include "purchasing/purchasing_windows.h"
+#include "sales/sales_windows.h"
 #include "stock/stock_windows.h"
 #include "ui/guarded_application.h"
 #include "ui/message_service.h"
@@ -63,6 +65,8 @@ void registerAllWindows(WindowRegistry& registry)
     registerCatalogueWindows(registry);
     registerStockWindows(registry);
     registerPurchasingWindows(registry);
+    registerSalesWindows(registry);
+    registerAnalysisWindows(registry);
     // Documents cannot reach the catalogue; "New Item" is handed the editor from here.
     DocumentForm::setNewItemAction(
         [](QWidget* parent) { showModalWindow(QStringLiteral("ModifyInventory"), parent); });

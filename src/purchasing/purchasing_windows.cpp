@@ -1,9 +1,12 @@
 #include "purchasing/purchasing_windows.h"
 
 #include "purchasing/purchase_orders.h"
+#include "purchasing/purchase_orders_tracking.h"
 #include "ui/window_registry.h"
 
 void registerPurchasingWindows(WindowRegistry& registry)
 {
     registry.registerWindow(QStringLiteral("PurchaseOrders"), [] { return new PurchaseOrders; });
+    registry.registerWindow(QStringLiteral("PurchaseOrdersTracking"),
+                            [] { return new PurchaseOrdersTracking; });
 }
