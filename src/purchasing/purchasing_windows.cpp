@@ -1,9 +1,11 @@
 #include "purchasing/purchasing_windows.h"
 
+#include "purchasing/gate_passes_in.h"
 #include "purchasing/purchase_orders.h"
 #include "ui/window_registry.h"
 
 void registerPurchasingWindows(WindowRegistry& registry)
 {
     registry.registerWindow(QStringLiteral("PurchaseOrders"), [] { return new PurchaseOrders; });
+    registry.registerWindow(QStringLiteral("GatePassesIn"), [] { return new GatePassesIn; });
 }

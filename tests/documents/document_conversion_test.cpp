@@ -389,6 +389,12 @@ class TargetStandIn : public QWidget {
 public:
     static inline QList<qint64> shown;
     static inline std::function<void()> onLoad;
+    // As a document window starts: the document asked for is shown at once.
+    TargetStandIn()
+    {
+        if (AppState::instance().LOpen)
+            LoadDocument();
+    }
 public slots:
     void LoadDocument()
     {
