@@ -22,7 +22,8 @@ namespace {
 
 HeaderText text(const char* name, const char* label, const char* column, int maxLength)
 {
-    HeaderText t{QString::fromLatin1(name), QString::fromLatin1(label), QString::fromLatin1(column)};
+    HeaderText t{QString::fromLatin1(name), QString::fromLatin1(label),
+                 QString::fromLatin1(column)};
     t.maxLength = maxLength;
     return t;
 }

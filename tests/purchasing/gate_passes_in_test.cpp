@@ -22,13 +22,13 @@
 #include "ui/window_registry.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -185,7 +185,8 @@ TEST_F(GatePassesInTest, SaveRefusalsInTheirOrder)
     };
     const Case cases[] = {
         {"", "", "nowhere", "Serial number must be a numeric figure."},
-        {"1", "", "nowhere", "This Serial No. already exists. Saving this would create duplicate values."},
+        {"1", "", "nowhere",
+         "This Serial No. already exists. Saving this would create duplicate values."},
         {"2", "", "nowhere", "Select a correct vendor."},
         {"2", "Acme", "nowhere", "Select a correct location of inventory."},
     };
@@ -210,8 +211,8 @@ TEST_F(GatePassesInTest, OrderNumberLooksUpTheOpenOrdersDate)
         const char* typed;
         const char* dated;
     };
-    for (const Case c : {Case{"46", "kept"}, Case{"47", "kept"}, Case{"4x", "kept"},
-                         Case{"45", "05-03-2024"}}) {
+    for (const Case c :
+         {Case{"46", "kept"}, Case{"47", "kept"}, Case{"4x", "kept"}, Case{"45", "05-03-2024"}}) {
         SCOPED_TRACE(c.typed);
         w().D2Dt->setText(QStringLiteral("kept"));
         w().D2->setFocus();
@@ -295,8 +296,8 @@ TEST_F(GatePassesInTest, FindIGPSearchesItsSixCriteria)
         const char* refusal;
     };
     for (const Case c : {Case{2, "45", 1, ""}, Case{3, "zen", 1, ""}, Case{4, "Van", 1, ""},
-                         Case{5, "", -1, "Give driver name to find."},
-                         Case{3, "", -1, FindRefusal}, Case{0, "2", 1, ""}}) {
+                         Case{5, "", -1, "Give driver name to find."}, Case{3, "", -1, FindRefusal},
+                         Case{0, "2", 1, ""}}) {
         SCOPED_TRACE(c.criterion);
         find.RefBttn_Click();
         m_messages.clear();
@@ -347,8 +348,8 @@ TEST_F(GatePassesInTest, TheWaitTakesNoInputAndConvertsTheSavedPassOnce)
     ASSERT_NE(pass, 0);
     EXPECT_TRUE(w().busy());
     for (QWidget* control : std::initializer_list<QWidget*>{
-             w().ConvertBttn4, w().SaveBttn, w().PrintBill, w().PrevBttn, w().NextBttn, w().EditBttn,
-             w().RetBttn, w().DocNo, w().PartyNameTxt, w().Grid})
+             w().ConvertBttn4, w().SaveBttn, w().PrintBill, w().PrevBttn, w().NextBttn,
+             w().EditBttn, w().RetBttn, w().DocNo, w().PartyNameTxt, w().Grid})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     QTest::keyClick(w().Grid, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 22"), 0);
@@ -397,7 +398,8 @@ TEST_F(GatePassesInTest, ShowingAnotherPassOrClosingDuringTheWaitConvertsTheSave
                         "'Purchase (Non Tax) No. %'",
                         {pass}),
                   1);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ? AND text9 = ''", {other}), 1);
+        EXPECT_EQ(
+            count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ? AND text9 = ''", {other}), 1);
         w().NewDocument();
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 22"), 2);
@@ -422,7 +424,8 @@ TEST_F(GatePassesInTest, AFailureInsideTheConversionWritesNothingAndSaysCannotSa
     EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("disk full")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions"), headers);
     EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow"), lines);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ? AND text9 = ''", {pass}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ? AND text9 = ''", {pass}),
+              1);
     // The saved pass stays on screen, the window takes input again.
     EXPECT_FALSE(w().busy());
     EXPECT_EQ(w().shownTranNo(), pass);
@@ -453,10 +456,13 @@ TEST_F(GatePassesInTest, OrderToGatePassToBillEndToEnd)
     ASSERT_TRUE(toPass->runNow());
     ASSERT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
     EXPECT_EQ(orders->ConvLbl1->text(), ""); // a new order is shown
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 92 AND text9 = 'I.G.P. No. 1'"), 1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM Transactions WHERE TranType = 92 AND text9 = 'I.G.P. No. 1'"),
+        1);
 
     // The pass opened in its own window, where it is converted into a bill.
-    auto* passes = qobject_cast<GatePassesIn*>(WindowRegistry::instance().find(QStringLiteral("GatePassesIn")));
+    auto* passes = qobject_cast<GatePassesIn*>(
+        WindowRegistry::instance().find(QStringLiteral("GatePassesIn")));
     ASSERT_NE(passes, nullptr);
     EXPECT_FALSE(passes->AddMode);
     EXPECT_EQ(passes->D2->text(), "1");
