@@ -54,6 +54,14 @@ GridColumn listColumn(FindColumn column)
         return make("tramount", "Amount", 1500, Qt::AlignRight, AmountFormat);
     case FindColumn::Status:
         return make("Status", "Status", 1200, Qt::AlignHCenter);
+    case FindColumn::OrderNo:
+        return make("D2", "        P.O. No.", 1400, Qt::AlignHCenter);
+    case FindColumn::OrderDate:
+        return make("D2Date", "   P.O. Date", 1300, Qt::AlignHCenter);
+    case FindColumn::Vehicle:
+        return make("text7", "Vehicle", 2000, Qt::AlignLeft);
+    case FindColumn::Driver:
+        return make("text8", "Driver", 2000, Qt::AlignLeft);
     }
     return {};
 }
@@ -112,6 +120,24 @@ FindMember FindPO()
     return m;
 }
 
+FindMember FindIGP()
+{
+    FindMember m;
+    m.name = QStringLiteral("FindIGP");
+    m.caption = QStringLiteral("Find Inwards Gate Passes");
+    m.heading = QStringLiteral("Inwards Gate Passes");
+    m.tranType = 20;
+    m.texts = {{QStringLiteral("Purchase Order No."), QStringLiteral("D2"),
+                QStringLiteral("Give purchase order no. to find.")},
+               {QStringLiteral("Vendor Name"), QStringLiteral("text1"), QStringLiteral("Give vendor name to find.")},
+               {QStringLiteral("Vehicle"), QStringLiteral("text7"), QStringLiteral("Give vehicle description to find.")},
+               {QStringLiteral("Driver"), QStringLiteral("text8"), QStringLiteral("Give driver name to find.")}};
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,    FindColumn::OrderNo, FindColumn::OrderDate,
+                 FindColumn::Vendor,   FindColumn::Vehicle, FindColumn::Driver,  FindColumn::Status};
+    m.browseRight = 154;
+    return m;
+}
+
 FindMember FindTransfers()
 {
     FindMember m = stockMember(QStringLiteral("FindTransfers"), QStringLiteral("Find Inventory Transfers"),
@@ -138,8 +164,13 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
 
     ColList = new QComboBox(this);
     ColList->setObjectName(QStringLiteral("ColList"));
-    ColList->addItems({QStringLiteral("Serial No."), QStringLiteral("Date"), m_member.thirdCaption,
-                       QStringLiteral("Amount")});
+    ColList->addItems({QStringLiteral("Serial No."), QStringLiteral("Date")});
+    if (m_member.texts.empty()) {
+        ColList->addItems({m_member.thirdCaption, QStringLiteral("Amount")});
+    } else {
+        for (const FindText& text : m_member.texts)
+            ColList->addItem(text.caption);
+    }
     ValueBox = new QLineEdit(this);
     ValueBox->setObjectName(QStringLiteral("ValueBox"));
     ValueBox->setMaxLength(250);
@@ -227,7 +258,8 @@ QString FindDialog::baseQuery(const QString& condition) const
         "SELECT t.TranNo, t.DocNo, t.TranDate, strftime('%d-%m-%Y', t.TranDate) AS DateShown, "
         "t.\"Desc\", t.tramount, t.Cancel, "
         "CASE WHEN t.Cancel <> 0 THEN 'Cancelled' ELSE '' END AS Status, "
-        "t.Nature, t.TranType, t.D1, t.D1Date, t.D2, t.D2Date, t.text1, t.text2, t.text3, "
+        "t.Nature, t.TranType, t.D1, t.D1Date, t.D2, t.D2Date, t.text1, t.text2, t.text3, t.text7, "
+        "t.text8, "
         "t.Received, t.Balance, e.EmpName, lf.LocationName AS LocationName, %1"
         "ua.UserName AS AddedBy, t.TimeAdded, ue.UserName AS EditedBy, t.TimeEdited "
         "FROM Transactions t "
@@ -285,7 +317,15 @@ void FindDialog::FindBttn_Click()
     const QString value = ValueBox->text();
     QString condition;
     QVariantList params;
-    switch (ColList->currentIndex()) {
+    const int index = ColList->currentIndex();
+    if (index >= 2 && !m_member.texts.empty()) {
+        const FindText& text = m_member.texts.at(size_t(index - 2));
+        if (value.isEmpty())
+            return refuse(text.message);
+        fetch(QStringLiteral("t.\"%1\" LIKE '%' || ? || '%'").arg(text.field), {value});
+        return;
+    }
+    switch (index) {
     case 0: {
         const std::optional<double> number = parseNumber(value);
         if (!number)

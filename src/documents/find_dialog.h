@@ -27,7 +27,18 @@ enum class FindColumn {
     Vendor,        // "Vendor" text1
     Terms,         // "Terms of Payment" Nature
     Amount,        // "Amount" tramount
-    Status         // "Status": "Cancelled" or empty
+    Status,        // "Status": "Cancelled" or empty
+    OrderNo,       // "P.O. No." D2
+    OrderDate,     // "P.O. Date" D2Date
+    Vehicle,       // "Vehicle" text7
+    Driver         // "Driver" text8
+};
+
+// A criterion that finds the documents whose header column contains the typed text.
+struct FindText {
+    QString caption;  // in ColList
+    QString field;    // the Transactions column
+    QString message;  // the refusal of an empty value
 };
 
 // What tells one find dialog from another.
@@ -41,6 +52,9 @@ struct FindMember {
     QString thirdCaption = QStringLiteral("Remarks");
     QString thirdField = QStringLiteral("Desc");
     QString thirdMessage = QStringLiteral("Give remarks to find.");
+    // When given, these criteria follow "Serial No." and "Date" in place of the third one and
+    // "Amount".
+    std::vector<FindText> texts;
     std::vector<FindColumn> columns;
     int browseRight = 0;
     // A transfer names a destination location that must exist as well.
@@ -51,6 +65,7 @@ FindMember FindAddAdjustments();
 FindMember FindReduceAdjustments();
 FindMember FindTransfers();
 FindMember FindPO();
+FindMember FindIGP();
 
 // The modal search window of a document kind: lists every saved document of the type, narrows
 // the list by one criterion, sorts it by number or date, shows who added and last edited the
