@@ -12,7 +12,7 @@ namespace {
 constexpr int PageMargin = 720;
 constexpr int VoucherWidth = 10080; // of the rules and of CLbl, which spans the page
 
-}  // namespace
+} // namespace
 
 VoucherHeader VoucherHeader::fromWindow(const QWidget* window, const QString& locationBox,
                                         const QString& locationToBox)
@@ -56,7 +56,8 @@ void StockVoucher::build()
 
     ReportSection& head = pageHeader();
     companyBlock(head, PlainCompany, false, QColor(0, 0, 0));
-    head.addLabel(QStringLiteral("VLabel"), transfer ? QRect(5616, 1800, 4464, 435) : QRect(4320, 1800, 5760, 435),
+    head.addLabel(QStringLiteral("VLabel"),
+                  transfer ? QRect(5616, 1800, 4464, 435) : QRect(4320, 1800, 5760, 435),
                   m_kind.title)
         .bold()
         .fontSize(14)
@@ -68,9 +69,11 @@ void StockVoucher::build()
     head.addLabel(QStringLiteral("IDt"), {3168, numberRow, 570, 285}, QStringLiteral("Date"));
     head.addLabel(QStringLiteral("TranDate"), {3744, numberRow, 1725, 285}).bold();
     if (transfer) {
-        head.addLabel(QStringLiteral("Label6"), {0, 2448, 1296, 285}, QStringLiteral("Transfer From"));
+        head.addLabel(QStringLiteral("Label6"), {0, 2448, 1296, 285},
+                      QStringLiteral("Transfer From"));
         head.addLabel(QStringLiteral("LocTxtFrom"), {1296, 2448, 3315, 285}).bold().grows();
-        head.addLabel(QStringLiteral("Label1"), {5616, 2448, 1164, 285}, QStringLiteral("Transfer To"));
+        head.addLabel(QStringLiteral("Label1"), {5616, 2448, 1164, 285},
+                      QStringLiteral("Transfer To"));
         head.addLabel(QStringLiteral("LocTxtTo"), {6768, 2448, 3315, 285}).bold().grows();
     } else {
         head.addLabel(QStringLiteral("Label1"), {5904, 2448, 870, 285}, QStringLiteral("Location"));
@@ -78,42 +81,44 @@ void StockVoucher::build()
     }
     cancelledMark(head, {0, 2592, w, 720}, 24).italic(false).fore(QColor(255, 0, 0));
     head.addLine(QStringLiteral("Shape5"), {0, 3024, w, 0});
-    headings(head, 3168, 285,
-             {{QStringLiteral("Label2"), QStringLiteral("Serial"), 0, 720, TextAlign::Center},
-              {QStringLiteral("Label13"), QStringLiteral("Particulars"), 864, transfer ? 2895 : 2886},
-              {QStringLiteral("Label3"), QStringLiteral("Quantity"), 5760, 1020, TextAlign::Right},
-              {QStringLiteral("Lbl5"), QStringLiteral("Rate"), 7056, 1440, TextAlign::Right},
-              {QStringLiteral("Lbl1"), QStringLiteral("Amount"), 8496, 1590, TextAlign::Right}},
-             false);
+    headings(head, 3168, 285, amountHeadings(transfer ? 2895 : 2886), false);
     head.addLine(QStringLiteral("Line1"), {0, 3456, w, 0});
     head.height = 3600;
 
     ReportSection& line = detail();
-    lineFields(line, 0, 285,
-               {{QStringLiteral("Text1"), QStringLiteral("serial"), 0, 720, TextAlign::Center},
-                {QStringLiteral("Text18"), QStringLiteral("itemname"), 864, 4455},
-                {QStringLiteral("Text29"), m_kind.quantityField, 5328, 1155, TextAlign::Right, Amounts},
-                {QStringLiteral("Text37"), QStringLiteral("unit"), 6480, 570, TextAlign::Center},
-                {QStringLiteral("Text30"), QStringLiteral("rate"), 7056, 1440, TextAlign::Right, Amounts},
-                {QStringLiteral("Text31"), QStringLiteral("grossamt"), 8496, 1590, TextAlign::Right, Amounts}});
+    lineFields(
+        line, 0, 285,
+        {{QStringLiteral("Text1"), QStringLiteral("serial"), 0, 720, TextAlign::Center},
+         {QStringLiteral("Text18"), QStringLiteral("itemname"), 864, 4455},
+         {QStringLiteral("Text29"), m_kind.quantityField, 5328, 1155, TextAlign::Right, Amounts},
+         {QStringLiteral("Text37"), QStringLiteral("unit"), 6480, 570, TextAlign::Center},
+         {QStringLiteral("Text30"), QStringLiteral("rate"), 7056, 1440, TextAlign::Right, Amounts},
+         {QStringLiteral("Text31"), QStringLiteral("grossamt"), 8496, 1590, TextAlign::Right,
+          Amounts}});
     line.control(QStringLiteral("Text18")).grows();
     line.height = 285;
 
     ReportSection& foot = reportFooter();
     foot.addLine(QStringLiteral("Line2"), {0, 288, w, 0});
     foot.addLabel(QStringLiteral("TLbl"), {6768, 288, 1440, 285}).bold().align(TextAlign::Right);
-    foot.addSum(QStringLiteral("Function1"), {8352, 288, 1725, 285}, QStringLiteral("grossamt"), Amounts)
+    foot.addSum(QStringLiteral("Function1"), {8352, 288, 1725, 285}, QStringLiteral("grossamt"),
+                Amounts)
         .bold()
         .align(TextAlign::Right);
     foot.addLine(QStringLiteral("Shape1"), {0, 576, w, 0});
-    foot.addLabel(QStringLiteral("Label15"), {0, 864, 1728, 285}, QStringLiteral("Amount in Words :")).bold();
+    foot.addLabel(QStringLiteral("Label15"), {0, 864, 1728, 285},
+                  QStringLiteral("Amount in Words :"))
+        .bold();
     foot.addLabel(QStringLiteral("WrdsLbl"), {1728, 864, 8364, 570});
-    foot.addLabel(QStringLiteral("Label5"), {0, 1440, 1005, 285}, QStringLiteral("Remarks :")).bold();
+    foot.addLabel(QStringLiteral("Label5"), {0, 1440, 1005, 285}, QStringLiteral("Remarks :"))
+        .bold();
     foot.addLabel(QStringLiteral("RemLbl"), {1728, 1440, 8349, 285}).grows();
-    signatures(foot, 2592, 0, 1725, 285,
-               {{QStringLiteral("Prepared By"), QStringLiteral("Label10"), QStringLiteral("Line16"), 0},
-                {QStringLiteral("Verified By"), QStringLiteral("Label4"), QStringLiteral("Line3"), 4176},
-                {QStringLiteral("Approved By"), QStringLiteral("Label11"), QStringLiteral("Line17"), 8352}});
+    signatures(
+        foot, 2592, 0, 1725, 285,
+        {{QStringLiteral("Prepared By"), QStringLiteral("Label10"), QStringLiteral("Line16"), 0},
+         {QStringLiteral("Verified By"), QStringLiteral("Label4"), QStringLiteral("Line3"), 4176},
+         {QStringLiteral("Approved By"), QStringLiteral("Label11"), QStringLiteral("Line17"),
+          8352}});
     foot.addLabel(QStringLiteral("PrintByLbl"), {0, 2880, 3750, 285});
     foot.height = 3165;
     captionWithCurrency(QStringLiteral("TLbl"), QStringLiteral("Total  "));
@@ -123,9 +128,10 @@ void StockVoucher::build()
 void StockVoucher::initialise()
 {
     if (window())
-        m_header = VoucherHeader::fromWindow(window(), m_kind.transfer ? QStringLiteral("LocationList1")
-                                                                        : QStringLiteral("LocationList"),
-                                             m_kind.transfer ? QStringLiteral("LocationList2") : QString());
+        m_header = VoucherHeader::fromWindow(
+            window(),
+            m_kind.transfer ? QStringLiteral("LocationList1") : QStringLiteral("LocationList"),
+            m_kind.transfer ? QStringLiteral("LocationList2") : QString());
     setText(QStringLiteral("DocNo"), m_header.docNo);
     setText(QStringLiteral("TranDate"), formatDate(m_header.date, QStringLiteral("dd-mm-yyyy")));
     setText(QStringLiteral("LocTxt"), m_header.location);

@@ -14,13 +14,13 @@ NoteVoucher::NoteVoucher(Kind kind, const QWidget* window)
     companyBlock(head, PlainCompany);
     title(head, {5616, 1800, 4470, 435}, m_kind.title, false);
     captionValue(head, QStringLiteral("INo"), QStringLiteral("Serial No."), {0, 1872, 1000, 285},
-                    QStringLiteral("DocNo"), {1008, 1872, 1725, 285});
+                 QStringLiteral("DocNo"), {1008, 1872, 1725, 285});
     captionValue(head, QStringLiteral("IDt"), QStringLiteral("Date"), {2736, 1872, 1000, 285},
-                    QStringLiteral("TranDate"), {3744, 1872, 1725, 285});
+                 QStringLiteral("TranDate"), {3744, 1872, 1725, 285});
     captionValue(head, QStringLiteral("Label7"), m_kind.referenceCaption, {0, 2376, 1560, 285},
-                    m_kind.referenceControl, {1584, 2376, 3900, 285});
+                 m_kind.referenceControl, {1584, 2376, 3900, 285});
     captionValue(head, QStringLiteral("Label6"), m_kind.locationCaption, {5616, 2376, 1155, 285},
-                    m_kind.locationControl, {6768, 2376, 3312, 285});
+                 m_kind.locationControl, {6768, 2376, 3312, 285});
     cancelledMark(head, {0, 2664, DocumentWidth, 360}, 18).fore(QColor(255, 0, 0));
     bar(head, QStringLiteral("Shape5"), {0, 3024, DocumentWidth, 45});
     std::vector<ColumnHeading> row = {
@@ -29,12 +29,12 @@ NoteVoucher::NoteVoucher(Kind kind, const QWidget* window)
         {QStringLiteral("Label3"), QStringLiteral("Quantity"), 5760, 1020, TextAlign::Right}};
     if (amounts) {
         row.emplace_back(QStringLiteral("Lbl5"), QStringLiteral("Rate"), 7056, 1440,
-                              TextAlign::Right);
+                         TextAlign::Right);
         row.emplace_back(QStringLiteral("Lbl1"), QStringLiteral("Amount"), 8496, 1584,
-                              TextAlign::Right);
+                         TextAlign::Right);
     } else {
-        row.emplace_back(QStringLiteral("Label4"), QStringLiteral("Preferred Supplier"), 7056,
-                              3015, TextAlign::Center);
+        row.emplace_back(QStringLiteral("Label4"), QStringLiteral("Preferred Supplier"), 7056, 3015,
+                         TextAlign::Center);
     }
     headings(head, 3168, 285, row);
     head.addLine(QStringLiteral("Line1"), {0, 3456, DocumentWidth, 0});
@@ -45,8 +45,7 @@ NoteVoucher::NoteVoucher(Kind kind, const QWidget* window)
     std::vector<LineField> columns = {
         {QStringLiteral("serial"), QStringLiteral("serial"), 0, 720, TextAlign::Center},
         {QStringLiteral("itemname"), QStringLiteral("itemname"), 864, 4455},
-        {QStringLiteral("quantity"), m_kind.quantityField, 5328, 1155, TextAlign::Right,
-         Amounts},
+        {QStringLiteral("quantity"), m_kind.quantityField, 5328, 1155, TextAlign::Right, Amounts},
         {QStringLiteral("unit"), QStringLiteral("unit"), 6480, 570, TextAlign::Center}};
     if (amounts) {
         columns.emplace_back(QStringLiteral("rate"), QStringLiteral("rate"), 7056, 1440,
@@ -65,10 +64,13 @@ NoteVoucher::NoteVoucher(Kind kind, const QWidget* window)
     const int shift = amounts ? 864 : 0;
     foot.addLine(QStringLiteral("Line2"), {0, 288, DocumentWidth, 0});
     if (amounts) {
-        label(foot, QStringLiteral("TLbl"), {6768, 288, 1440, 285}, {}).bold().align(TextAlign::Right);
+        label(foot, QStringLiteral("TLbl"), {6768, 288, 1440, 285}, {})
+            .bold()
+            .align(TextAlign::Right);
         sum(foot, QStringLiteral("Function1"), {8352, 288, 1728, 285}, QStringLiteral("grossamt"));
         bar(foot, QStringLiteral("Shape1"), {0, 576, DocumentWidth, 45});
-        label(foot, QStringLiteral("Label15"), {0, 864, 1700, 285}, QStringLiteral("Amount in Words :"))
+        label(foot, QStringLiteral("Label15"), {0, 864, 1700, 285},
+              QStringLiteral("Amount in Words :"))
             .bold();
         foot.addLabel(QStringLiteral("WrdsLbl"), {1728, 864, 8352, 570}).fontSize(9);
         captionWithCurrency(QStringLiteral("TLbl"), QStringLiteral("Total  "));

@@ -30,9 +30,9 @@ void PartyVoucher::buildHeader(ReportSection& head)
     companyBlock(head, PlainCompany);
     title(head, {5904, 1800, 4170, 435}, m_kind.title, false);
     captionValue(head, QStringLiteral("INo"), m_kind.numberCaption, {0, 1872, 1140, 300},
-                    QStringLiteral("DocNo"), {1152, 1872, 1575, 300});
+                 QStringLiteral("DocNo"), {1152, 1872, 1575, 300});
     captionValue(head, QStringLiteral("IDt"), m_kind.dateCaption, {2880, 1872, 1290, 300},
-                    QStringLiteral("TranDate"), {4176, 1872, 1440, 300});
+                 QStringLiteral("TranDate"), {4176, 1872, 1440, 300});
 
     // The party on the left.
     frame(head, QStringLiteral("Shape4"), {0, 2448, 5610, 1575});
@@ -51,8 +51,8 @@ void PartyVoucher::buildHeader(ReportSection& head)
     };
     for (const PartyRow& row : party) {
         captionValue(head, QString::fromLatin1(row.captionName), row.caption,
-                        {144, row.top, 1152, 285}, QString::fromLatin1(row.control),
-                        {1296, row.top, 4176, row.height});
+                     {144, row.top, 1152, 285}, QString::fromLatin1(row.control),
+                     {1296, row.top, 4176, row.height});
         head.control(QString::fromLatin1(row.control)).grows();
         copyBox(QString::fromLatin1(row.control), QString::fromLatin1(row.box));
     }
@@ -64,15 +64,15 @@ void PartyVoucher::buildHeader(ReportSection& head)
     for (int i = 0; i < rows; ++i) {
         const Reference& ref = m_kind.references[size_t(i)];
         const int top = first + i * m_kind.referencePitch;
-        captionValue(head, ref.control + QStringLiteral("Lbl"), ref.caption,
-                        {6048, top, 1860, 285}, ref.control, {7920, top, 2150, 285});
+        captionValue(head, ref.control + QStringLiteral("Lbl"), ref.caption, {6048, top, 1860, 285},
+                     ref.control, {7920, top, 2150, 285});
         head.control(ref.control).grows();
         copyBox(ref.control, ref.box, ref.format);
     }
 
     if (m_kind.description) {
         captionValue(head, QStringLiteral("Label5"), QStringLiteral("Description"),
-                        {144, 4320, 1152, 300}, QStringLiteral("DescLbl"), {1296, 4320, 8784, 285});
+                     {144, 4320, 1152, 300}, QStringLiteral("DescLbl"), {1296, 4320, 8784, 285});
         head.control(QStringLiteral("DescLbl")).grows();
         rule(head, QStringLiteral("Line3"), {1296, 4626, 8784, 0});
         copyBox(QStringLiteral("DescLbl"), QStringLiteral("Desc"));
@@ -84,7 +84,8 @@ void PartyVoucher::buildHeader(ReportSection& head)
 void PartyVoucher::buildAmounts(ReportSection& head, ReportSection& line, ReportSection& foot,
                                 int headingTop)
 {
-    headings(head, headingTop, 285,
+    headings(
+        head, headingTop, 285,
         {{QStringLiteral("Label2"), QStringLiteral("S. No."), 0, 720},
          {QStringLiteral("Label13"), QStringLiteral("Particulars"), 720, 3030},
          {QStringLiteral("Label3"), QStringLiteral("Quantity"), 4032, 1020, TextAlign::Right},
@@ -97,8 +98,7 @@ void PartyVoucher::buildAmounts(ReportSection& head, ReportSection& line, Report
         line, 50, 250,
         {{QStringLiteral("serial"), QStringLiteral("serial"), 0, 435, TextAlign::Center},
          {QStringLiteral("itemname"), QStringLiteral("itemname"), 720, 3030},
-         {QStringLiteral("quantity"), m_kind.quantityField, 3744, 1005, TextAlign::Right,
-          Amounts},
+         {QStringLiteral("quantity"), m_kind.quantityField, 3744, 1005, TextAlign::Right, Amounts},
          {QStringLiteral("unit"), QStringLiteral("unit"), 4752, 570, TextAlign::Center},
          {QStringLiteral("rate"), QStringLiteral("rate"), 5328, 1005, TextAlign::Right, Amounts},
          {QStringLiteral("grossamt"), QStringLiteral("grossamt"), 6336, 1440, TextAlign::Right,
@@ -158,7 +158,8 @@ void PartyVoucher::buildAmounts(ReportSection& head, ReportSection& line, Report
     }
     captionWithCurrency(QStringLiteral("TLbl"), QStringLiteral("Totals  "));
 
-    label(foot, QStringLiteral("Label17"), {0, 2736, 2160, 285}, QStringLiteral("Authorized Signatures"))
+    label(foot, QStringLiteral("Label17"), {0, 2736, 2160, 285},
+          QStringLiteral("Authorized Signatures"))
         .bold();
     rule(foot, QStringLiteral("Line17"), {2160, 3024, 2880, 0});
     label(foot, QStringLiteral("PrintByLbl"), {0, 3168, 5040, 285}, {});
@@ -169,29 +170,28 @@ void PartyVoucher::buildGatePass(ReportSection& head, ReportSection& line, Repor
                                  int headingTop)
 {
     headings(head, headingTop, 285,
-        {{QStringLiteral("Label2"), QStringLiteral("Serial"), 0, 1005, TextAlign::Center},
-         {QStringLiteral("Label13"), QStringLiteral("Particulars"), 1152, 4755},
-         {QStringLiteral("Label3"), QStringLiteral("Quantity"), 5904, 1305, TextAlign::Right},
-         {QStringLiteral("Label4"), QStringLiteral("Packing Detail"), 7776, 2310,
-          TextAlign::Center}});
+             {{QStringLiteral("Label2"), QStringLiteral("Serial"), 0, 1005, TextAlign::Center},
+              {QStringLiteral("Label13"), QStringLiteral("Particulars"), 1152, 4755},
+              {QStringLiteral("Label3"), QStringLiteral("Quantity"), 5904, 1305, TextAlign::Right},
+              {QStringLiteral("Label4"), QStringLiteral("Packing Detail"), 7776, 2310,
+               TextAlign::Center}});
 
     lineFields(
         line, 20, 265,
         {{QStringLiteral("serial"), QStringLiteral("serial"), 0, 1005, TextAlign::Center},
          {QStringLiteral("itemname"), QStringLiteral("itemname"), 1152, 4755},
-         {QStringLiteral("quantity"), m_kind.quantityField, 5904, 1305, TextAlign::Right,
-          Amounts},
+         {QStringLiteral("quantity"), m_kind.quantityField, 5904, 1305, TextAlign::Right, Amounts},
          {QStringLiteral("unit"), QStringLiteral("unit"), 7200, 570, TextAlign::Center},
          {QStringLiteral("packing"), QStringLiteral("packing"), 7776, 2310, TextAlign::Center}});
     line.height = 305;
 
     design::bar(foot, QStringLiteral("Line2"), {0, 288, DocumentWidth, 45});
     captionValue(foot, QStringLiteral("VehCap"), QStringLiteral("Vehicle Description :"),
-                    {0, 432, 1850, 285}, QStringLiteral("VehLbl"), {1872, 432, 3030, 285});
+                 {0, 432, 1850, 285}, QStringLiteral("VehLbl"), {1872, 432, 3030, 285});
     captionValue(foot, QStringLiteral("DriverCap"), QStringLiteral("Driver Name :"),
-                    {5184, 432, 1280, 285}, QStringLiteral("DriverLbl"), {6480, 432, 3600, 285});
-    captionValue(foot, QStringLiteral("RemCap"), QStringLiteral("Remarks :"),
-                    {0, 864, 1000, 285}, QStringLiteral("RemLbl"), {1008, 864, 9072, 285});
+                 {5184, 432, 1280, 285}, QStringLiteral("DriverLbl"), {6480, 432, 3600, 285});
+    captionValue(foot, QStringLiteral("RemCap"), QStringLiteral("Remarks :"), {0, 864, 1000, 285},
+                 QStringLiteral("RemLbl"), {1008, 864, 9072, 285});
     foot.control(QStringLiteral("RemLbl")).grows();
     copyBox(QStringLiteral("VehLbl"), QStringLiteral("Vehicle"));
     copyBox(QStringLiteral("DriverLbl"), QStringLiteral("Driver"));

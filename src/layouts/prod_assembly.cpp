@@ -37,11 +37,11 @@ ProdAssembly::ProdAssembly(const QWidget* window)
         .align(TextAlign::Center);
     title(head, {0, 480, Width, 435}, QStringLiteral("PRODUCTION & ASSEMBLY NOTE"), false);
     captionValue(head, QStringLiteral("INo"), QStringLiteral("Serial No."), {0, 1008, 1000, 285},
-                    QStringLiteral("DocNo"), {1008, 1008, 1800, 285});
+                 QStringLiteral("DocNo"), {1008, 1008, 1800, 285});
     captionValue(head, QStringLiteral("IDt"), QStringLiteral("Date"), {3240, 1008, 700, 285},
-                    QStringLiteral("TranDate"), {3960, 1008, 1500, 285});
+                 QStringLiteral("TranDate"), {3960, 1008, 1500, 285});
     captionValue(head, QStringLiteral("LocLbl"), QStringLiteral("Location"),
-                    {5760, 1008, 1000, 285}, QStringLiteral("LocTxt"), {6768, 1008, 4000, 285});
+                 {5760, 1008, 1000, 285}, QStringLiteral("LocTxt"), {6768, 1008, 4000, 285});
     cancelledMark(head, {0, 1332, Width, 400}, 20).fore(QColor(255, 0, 0));
     head.addBar(QStringLiteral("HeadBand"), {0, 1780, Width, 600}, QColor(HeadingGround));
     headings(
@@ -99,7 +99,8 @@ ProdAssembly::ProdAssembly(const QWidget* window)
     const int caption = Inputs.rate;
     const int value = Outputs.rate;
     const int valueWidth = Width - value;
-    label(foot, QStringLiteral("MatCostLbl"), {caption, 240, 4000, 285}, QStringLiteral("Material Cost"));
+    label(foot, QStringLiteral("MatCostLbl"), {caption, 240, 4000, 285},
+          QStringLiteral("Material Cost"));
     sum(foot, QStringLiteral("MatCost"), {value, 240, valueWidth, 285}, QStringLiteral("valueout"));
     struct Cost {
         const char* captionName;
@@ -113,17 +114,19 @@ ProdAssembly::ProdAssembly(const QWidget* window)
           Cost{"FOHCap", QStringLiteral("Factory Overheads"), "FOHLbl", "TotFOH", 816},
           Cost{"OSCap", QStringLiteral("Outsourcing Party: "), "OSLbl", "TotOS", 1104}}) {
         captionValue(foot, QString::fromLatin1(c.captionName), c.caption,
-                        {caption, c.top, 1700, 285}, QString::fromLatin1(c.control),
-                        {value, c.top, valueWidth, 285});
+                     {caption, c.top, 1700, 285}, QString::fromLatin1(c.control),
+                     {value, c.top, valueWidth, 285});
         foot.control(QString::fromLatin1(c.control)).align(TextAlign::Right);
         copyBox(QString::fromLatin1(c.control), QString::fromLatin1(c.box), BoxFormat::Figure);
     }
-    design::value(foot, QStringLiteral("OSParty"), {caption + 1700, 1104, value - caption - 1800, 285});
+    design::value(foot, QStringLiteral("OSParty"),
+                  {caption + 1700, 1104, value - caption - 1800, 285});
     copyBox(QStringLiteral("OSParty"), QStringLiteral("PartyList"));
     foot.addBar(QStringLiteral("TotalBand"), {caption - 90, 1410, Width - caption + 90, 345},
                 QColor(HeadingGround));
     label(foot, QStringLiteral("PLbl"), {caption, 1440, value - caption - 100, 285}, {}).bold();
-    sum(foot, QStringLiteral("TotalValue"), {value, 1440, valueWidth, 285}, QStringLiteral("valuein"));
+    sum(foot, QStringLiteral("TotalValue"), {value, 1440, valueWidth, 285},
+        QStringLiteral("valuein"));
     captionWithCurrency(QStringLiteral("PLbl"),
                         QStringLiteral("Total Value of Goods Manufactured  "));
 

@@ -35,15 +35,7 @@ PurchaseOrder::PurchaseOrder(const QWidget* window)
     value(head, QStringLiteral("D1DtTxt"), {7776, 3312, 2160, 285}).grows();
     cancelledMark(head, {0, 3888, 10080, 720});
     bar(head, QStringLiteral("Shape5"), {0, 4320, 10080, 45});
-    heading(head, QStringLiteral("Label2"), {0, 4464, 720, 285}, QStringLiteral("Serial"),
-            TextAlign::Center);
-    heading(head, QStringLiteral("Label13"), {864, 4464, 2880, 285}, QStringLiteral("Particulars"));
-    heading(head, QStringLiteral("Label3"), {5760, 4464, 1020, 285}, QStringLiteral("Quantity"),
-            TextAlign::Right);
-    heading(head, QStringLiteral("Lbl5"), {7056, 4464, 1440, 285}, QStringLiteral("Rate"),
-            TextAlign::Right);
-    heading(head, QStringLiteral("Lbl1"), {8496, 4464, 1590, 285}, QStringLiteral("Amount"),
-            TextAlign::Right);
+    headings(head, 4464, 285, amountHeadings(2880));
     rule(head, QStringLiteral("Line1"), {0, 4752, 10080, 0});
 
     ReportSection& line = detail();

@@ -38,15 +38,7 @@ SaleOrder::SaleOrder(const QWidget* window) : VoucherLayout(QStringLiteral("Sale
     value(head, QStringLiteral("PartyTel"), {1296, 3600, 4176, 285}).grows();
     cancelledMark(head, {0, 3888, 10080, 720});
     bar(head, QStringLiteral("Shape5"), {0, 4320, 10080, 45});
-    heading(head, QStringLiteral("Label2"), {0, 4464, 720, 285}, QStringLiteral("Serial"),
-            TextAlign::Center);
-    heading(head, QStringLiteral("Label13"), {864, 4464, 2886, 285}, QStringLiteral("Particulars"));
-    heading(head, QStringLiteral("Label3"), {5760, 4464, 1020, 285}, QStringLiteral("Quantity"),
-            TextAlign::Right);
-    heading(head, QStringLiteral("Lbl5"), {7056, 4464, 1440, 285}, QStringLiteral("Rate"),
-            TextAlign::Right);
-    heading(head, QStringLiteral("Lbl1"), {8496, 4464, 1590, 285}, QStringLiteral("Amount"),
-            TextAlign::Right);
+    headings(head, 4464, 285, amountHeadings(2886));
     rule(head, QStringLiteral("Line1"), {0, 4752, 10080, 0});
 
     ReportSection& line = detail();

@@ -53,6 +53,15 @@ void headings(ReportSection& s, int top, int height, const std::vector<ColumnHea
     }
 }
 
+std::vector<ColumnHeading> amountHeadings(int particularsWidth)
+{
+    return {{QStringLiteral("Label2"), QStringLiteral("Serial"), 0, 720, TextAlign::Center},
+            {QStringLiteral("Label13"), QStringLiteral("Particulars"), 864, particularsWidth},
+            {QStringLiteral("Label3"), QStringLiteral("Quantity"), 5760, 1020, TextAlign::Right},
+            {QStringLiteral("Lbl5"), QStringLiteral("Rate"), 7056, 1440, TextAlign::Right},
+            {QStringLiteral("Lbl1"), QStringLiteral("Amount"), 8496, 1590, TextAlign::Right}};
+}
+
 void lineFields(ReportSection& detail, int top, int height, const std::vector<LineField>& fields)
 {
     for (const LineField& f : fields)
@@ -158,7 +167,8 @@ void signatures(ReportSection& s, int top, int gap, int width, int height,
     }
 }
 
-std::vector<Signature> numberedSignatures(const QStringList& captions, const std::vector<int>& lefts)
+std::vector<Signature> numberedSignatures(const QStringList& captions,
+                                          const std::vector<int>& lefts)
 {
     std::vector<Signature> places;
     for (int i = 0; i < captions.size() && i < int(lefts.size()); ++i)

@@ -52,6 +52,10 @@ struct ColumnHeading {
 void headings(ReportSection& s, int top, int height, const std::vector<ColumnHeading>& row,
               bool shaded = true);
 
+// The headings of a line with quantity, rate and amount: Serial, Particulars, Quantity, Rate,
+// Amount (Label2, Label13, Label3, Lbl5, Lbl1).
+std::vector<ColumnHeading> amountHeadings(int particularsWidth);
+
 // One printed column of the line band: the control, its field, place and format.
 struct LineField {
     LineField(QString name, QString field, int left, int width, TextAlign align = TextAlign::Left,
@@ -111,6 +115,7 @@ struct Signature {
 void signatures(ReportSection& s, int top, int gap, int width, int height,
                 const std::vector<Signature>& places);
 // Signatures named SignRule0/SignLbl0, SignRule1/SignLbl1, ... at `lefts`.
-std::vector<Signature> numberedSignatures(const QStringList& captions, const std::vector<int>& lefts);
+std::vector<Signature> numberedSignatures(const QStringList& captions,
+                                          const std::vector<int>& lefts);
 
 } // namespace design
