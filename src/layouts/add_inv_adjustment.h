@@ -40,7 +40,8 @@ public:
     StockVoucher(Kind kind, const QWidget* window);
     StockVoucher(Kind kind, VoucherHeader header);
 
-    void DataReport_Initialize() override;
+protected:
+    void initialise() override;
 
 private:
     void build();

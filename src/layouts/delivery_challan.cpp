@@ -1,24 +1,21 @@
 #include "layouts/delivery_challan.h"
 
+#include "layouts/voucher_parts.h"
 #include "ui/app_state.h"
 
 using namespace design;
 
 DeliveryChallan::DeliveryChallan(const QWidget* window)
-    : DocumentVoucher(QStringLiteral("Delivery Challan"), window)
+    : VoucherLayout(QStringLiteral("Delivery Challan"), window)
 {
-    reportWidth = 10086;
-    leftMargin = 1000;
-    rightMargin = 500;
-    topMargin = 300;
-    bottomMargin = 200;
+    documentPage(*this, 10086);
     reportHeader().name = QStringLiteral("Section6");
     pageFooter().name = QStringLiteral("Section3");
 
     ReportSection& head = pageHeader();
     head.name = QStringLiteral("Section2");
     head.height = 4896;
-    companyBlock(head, false);
+    companyBlock(head, FineCompany);
     title(head, {5904, 1800, 4170, 435}, QStringLiteral("DELIVERY CHALLAN"));
     label(head, QStringLiteral("INo"), {0, 1872, 1005, 300}, QStringLiteral("Serial No."));
     value(head, QStringLiteral("DocNo"), {1008, 1872, 1560, 300});
@@ -92,14 +89,9 @@ DeliveryChallan::DeliveryChallan(const QWidget* window)
     rule(foot, QStringLiteral("Line17"), {2016, 2304, 2880, 0});
     rule(foot, QStringLiteral("Line2"), {7200, 2304, 2880, 0});
     label(foot, QStringLiteral("PrintByLbl"), {0, 2448, 5040, 285}, {});
-}
 
-void DeliveryChallan::initialise()
-{
-    const AppState& state = AppState::instance();
-    const CompanyBlock block = companyBlockOf();
-    placeCompany(block, control(QStringLiteral("CLbl")).width);
-    copyBoxes({{"PartyAdd", "PartyAddress"},
+    copyBoxes({{"PartyName", "PartyNameTxt"},
+               {"PartyAdd", "PartyAddress"},
                {"PartyTel", "PartyTel"},
                {"D1Txt", "D1"},
                {"D1DtTxt", "D1Dt"},
@@ -107,5 +99,11 @@ void DeliveryChallan::initialise()
                {"VehLbl", "Vehicle"},
                {"DriverLbl", "Driver"},
                {"RemLbl", "Desc"}});
-    applyHeaderMode(*this, headerModeOf(state.DCType), state.DCTM, block);
+    printedBy(QStringLiteral("Prepared By: "));
+}
+
+VoucherLayout::PageHead DeliveryChallan::pageHead() const
+{
+    const AppState& state = AppState::instance();
+    return {headerModeOf(state.DCType), state.DCTM};
 }

@@ -2,6 +2,7 @@
 
 #include "data/number.h"
 #include "layouts/invoice_totals.h"
+#include "layouts/voucher_parts.h"
 #include "ui/formats.h"
 
 using namespace design;
@@ -10,18 +11,14 @@ InvoiceA4::InvoiceA4(const QWidget* window, bool discountColumn)
     : SaleInvoiceLayout(window), m_discountColumn(discountColumn)
 {
     const bool wide = discountColumn; // the layout with the discount column
-    reportWidth = wide ? 10086 : 10095;
-    leftMargin = 1000;
-    rightMargin = 500;
-    topMargin = 300;
-    bottomMargin = 200;
+    documentPage(*this, wide ? 10086 : 10095);
     reportHeader().name = QStringLiteral("Section6");
     pageFooter().name = QStringLiteral("Section3");
 
     ReportSection& head = pageHeader();
     head.name = QStringLiteral("Section2");
     head.height = wide ? 4880 : 4896;
-    companyBlock(head, false);
+    companyBlock(head, FineCompany);
     if (wide)
         head.control(QStringLiteral("Logo")).setRect({0, 0, 2592, 1584});
     title(head, {5904, 1800, 4170, 435}, QStringLiteral("SALE INVOICE"));
@@ -119,20 +116,14 @@ InvoiceA4::InvoiceA4(const QWidget* window, bool discountColumn)
     foot.name = QStringLiteral("Section7");
     foot.height = wide ? 3459 : 3453;
     rule(foot, QStringLiteral("Line2"), {0, 288, 10080, 0});
-    auto sum = [&foot](const char* name, const QRect& r, const char* field) {
-        foot.addSum(QString::fromLatin1(name), r, QString::fromLatin1(field), Amounts)
-            .bold()
-            .fontSize(9)
-            .align(TextAlign::Right);
-    };
     if (wide) {
         totalCaption(foot, QStringLiteral("TLbl"), {4608, 288, 1440, 288});
-        sum("Function1", {6192, 288, 1575, 285}, "grossamt");
-        sum("Function2", {7776, 288, 1020, 285}, "discamt");
-        sum("Function3", {8784, 288, 1275, 285}, "itemvalue");
+        sum(foot, QStringLiteral("Function1"), {6192, 288, 1575, 285}, QStringLiteral("grossamt"));
+        sum(foot, QStringLiteral("Function2"), {7776, 288, 1020, 285}, QStringLiteral("discamt"));
+        sum(foot, QStringLiteral("Function3"), {8784, 288, 1275, 285}, QStringLiteral("itemvalue"));
     } else {
         totalCaption(foot, QStringLiteral("TLbl"), {6912, 288, 1440, 285});
-        sum("Function1", {8352, 288, 1575, 285}, "grossamt");
+        sum(foot, QStringLiteral("Function1"), {8352, 288, 1575, 285}, QStringLiteral("grossamt"));
     }
     bar(foot, QStringLiteral("Shape1"), {0, 576, 10080, 45});
     label(foot, QStringLiteral("Label15"), {0, 864, 1875, 285}, QStringLiteral("Amount in Words :"))
@@ -154,12 +145,7 @@ InvoiceA4::InvoiceA4(const QWidget* window, bool discountColumn)
         .bold();
     rule(foot, QStringLiteral("Line17"), {2160, 3024, 2880, 0});
     label(foot, QStringLiteral("PrintByLbl"), {0, 3168, 5040, 285}, {});
-}
 
-void InvoiceA4::initialise()
-{
-    const CompanyBlock block = companyBlockOf();
-    placeCompany(block, control(QStringLiteral("CLbl")).width);
     copyBoxes({{"Nature", "Terms"},
                {"PartyAdd", "PartyAddress"},
                {"PartyTel", "PartyTel"},
@@ -168,19 +154,23 @@ void InvoiceA4::initialise()
                {"D2Txt", "D2"},
                {"D2DtTxt", "D2Dt"},
                {"WrdsLbl", "AmtWords"}});
-    setText(QStringLiteral("T1"), m_discountColumn
-                                      ? formatted(QStringLiteral("Discount"), TotalsFormat)
-                                      : formatNumber(discounts(), TotalsFormat));
-    const std::pair<const char*, const char*> totals[] = {{"T2", "GTotal"},
-                                                          {"T3", "Carriage"},
-                                                          {"T4", "NetTotal"},
-                                                          {"T5", "Received"},
-                                                          {"T6", "Balance"}};
-    for (const auto& [control, box] : totals)
-        setText(QString::fromLatin1(control), formatted(QString::fromLatin1(box), TotalsFormat));
+    // Without the discount column T1 is all the invoice's discounts, summed as it initialises.
+    if (wide)
+        copyBox(QStringLiteral("T1"), QStringLiteral("Discount"), BoxFormat::Amount);
+    for (const auto& [control, box] : {std::pair{"T2", "GTotal"},
+                                       {"T3", "Carriage"},
+                                       {"T4", "NetTotal"},
+                                       {"T5", "Received"},
+                                       {"T6", "Balance"}})
+        copyBox(QString::fromLatin1(control), QString::fromLatin1(box), BoxFormat::Amount);
+}
+
+void InvoiceA4::initialise()
+{
+    if (!m_discountColumn)
+        setText(QStringLiteral("T1"), formatNumber(discounts(), TotalsFormat));
     setTotalsCaptions(m_discountColumn ? QStringLiteral("Additional Discount  ")
                                        : QStringLiteral("Discount  "));
-    applyInvoiceHeader(block);
     if (!m_discountColumn) {
         const bool discount = !isZeroAmount(discounts());
         closeUpTotalsRows(*this,

@@ -1,5 +1,6 @@
 #include "layouts/invoice6.h"
 
+#include "layouts/voucher_parts.h"
 #include "ui/formats.h"
 
 using namespace design;
@@ -82,8 +83,6 @@ Invoice6::Invoice6(const QWidget* window) : SaleInvoiceLayout(window)
 
 void Invoice6::initialise()
 {
-    const CompanyBlock block = shortCompanyBlock({});
-    applyHeaderMode(*this, HeaderMode::CompanyHeader, topMargin, block);
     setText(QStringLiteral("T1"), formatNumber(discounts(), QStringLiteral("(0.00); 0.00")));
     setText(QStringLiteral("T3"),
             formatted(QStringLiteral("Carriage"), QStringLiteral("0.00; (0.00)")));

@@ -16,5 +16,6 @@ public:
     static inline const QString ClosingLine = QStringLiteral("Thank you for your business.");
 
 protected:
+    PageHead pageHead() const override { return {}; }
     void initialise() override;
 };

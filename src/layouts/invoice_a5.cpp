@@ -1,5 +1,6 @@
 #include "layouts/invoice_a5.h"
 
+#include "layouts/voucher_parts.h"
 #include "ui/formats.h"
 
 using namespace design;
@@ -193,17 +194,16 @@ InvoiceA5::InvoiceA5(const QWidget* window, const Design& design)
         landscapeBands(*this);
     else
         portraitBands(*this);
+    copyBoxes({{"WrdsLbl", "AmtWords"}});
 }
 
 void InvoiceA5::initialise()
 {
-    copyBoxes({{"WrdsLbl", "AmtWords"}});
     setText(QStringLiteral("T"), formatted(QStringLiteral("GrTot"), TotalsFormat));
     setText(QStringLiteral("T1"), formatNumber(discounts(), m_design.discountFormat));
     setText(QStringLiteral("T3"), formatted(QStringLiteral("Carriage"), m_design.amountFormat));
     setText(QStringLiteral("T4"), formatted(QStringLiteral("NetTotal"), m_design.amountFormat));
     setTotalsCaptions(QStringLiteral("Discount  "));
-    applyInvoiceHeader(shortCompanyBlock({QStringLiteral("HeadLine")}));
     stackDiscountCarriageNet();
 }
 

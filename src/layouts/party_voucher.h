@@ -48,8 +48,10 @@ public:
 
 private:
     void buildHeader(ReportSection& head);
-    void buildAmounts(ReportSection& head, ReportSection& line, ReportSection& foot, int headings);
-    void buildGatePass(ReportSection& head, ReportSection& line, ReportSection& foot, int headings);
+    void buildAmounts(ReportSection& head, ReportSection& line, ReportSection& foot,
+                      int headingTop);
+    void buildGatePass(ReportSection& head, ReportSection& line, ReportSection& foot,
+                       int headingTop);
 
     Kind m_kind;
 };

@@ -1,12 +1,13 @@
 #include "layouts/prod_assembly.h"
 
 #include "data/database.h"
+#include "layouts/voucher_parts.h"
+
+using namespace design;
 
 namespace {
 
-const QString LineFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 const QString FigureFormat = QStringLiteral("#,##0.00");
-const QColor Shade(0xE0, 0xE0, 0xE0);
 constexpr int Width = 15120;
 
 // The two blocks of figures: left edges of quantity, unit, rate and value.
@@ -34,22 +35,23 @@ ProdAssembly::ProdAssembly(const QWidget* window)
         .bold()
         .fontSize(16)
         .align(TextAlign::Center);
-    addDocumentTitle(head, {0, 480, Width, 435}, QStringLiteral("PRODUCTION & ASSEMBLY NOTE"));
-    addCaptionValue(head, QStringLiteral("INo"), QStringLiteral("Serial No."), {0, 1008, 1000, 285},
-                    QStringLiteral("DocNo"), {1008, 1008, 1800, 285});
-    addCaptionValue(head, QStringLiteral("IDt"), QStringLiteral("Date"), {3240, 1008, 700, 285},
-                    QStringLiteral("TranDate"), {3960, 1008, 1500, 285});
-    addCaptionValue(head, QStringLiteral("LocLbl"), QStringLiteral("Location"),
-                    {5760, 1008, 1000, 285}, QStringLiteral("LocTxt"), {6768, 1008, 4000, 285});
-    addCancelledMark(head, {0, 1332, Width, 400}, 20).italic();
-    head.addBar(QStringLiteral("HeadBand"), {0, 1780, Width, 600}, Shade);
-    addColumnHeadings(
+    title(head, {0, 480, Width, 435}, QStringLiteral("PRODUCTION & ASSEMBLY NOTE"), false);
+    captionValue(head, QStringLiteral("INo"), QStringLiteral("Serial No."), {0, 1008, 1000, 285},
+                 QStringLiteral("DocNo"), {1008, 1008, 1800, 285});
+    captionValue(head, QStringLiteral("IDt"), QStringLiteral("Date"), {3240, 1008, 700, 285},
+                 QStringLiteral("TranDate"), {3960, 1008, 1500, 285});
+    captionValue(head, QStringLiteral("LocLbl"), QStringLiteral("Location"),
+                 {5760, 1008, 1000, 285}, QStringLiteral("LocTxt"), {6768, 1008, 4000, 285});
+    cancelledMark(head, {0, 1332, Width, 400}, 20).fore(QColor(255, 0, 0));
+    head.addBar(QStringLiteral("HeadBand"), {0, 1780, Width, 600}, QColor(HeadingGround));
+    headings(
         head, 1810, 270,
         {{QStringLiteral("PartLbl"), QStringLiteral("PARTICULARS"), 0, 6360, TextAlign::Center},
          {QStringLiteral("InLbl"), QStringLiteral("INPUTS"), Inputs.quantity,
           Inputs.end - Inputs.quantity, TextAlign::Center},
          {QStringLiteral("OutLbl"), QStringLiteral("PRODUCTION OUTPUT"), Outputs.quantity,
-          Outputs.end - Outputs.quantity, TextAlign::Center}});
+          Outputs.end - Outputs.quantity, TextAlign::Center}},
+        false);
     std::vector<ColumnHeading> captions = {
         {QStringLiteral("CodeLbl"), QStringLiteral("Item Code"), 0, 1500},
         {QStringLiteral("NameLbl"), QStringLiteral("Item Name"), 1560, 4800}};
@@ -84,14 +86,12 @@ ProdAssembly::ProdAssembly(const QWidget* window)
         columns.emplace_back(field(s.value), field(s.value), b.value, b.end - b.value,
                              TextAlign::Right, FigureFormat);
     }
-    addColumnHeadings(head, 2090, 270, captions);
+    headings(head, 2090, 270, captions, false);
     head.addLine(QStringLiteral("CaptionRule"), {0, 2400, Width, 0});
     head.height = 2460;
-    copyBox(QStringLiteral("DocNo"), QStringLiteral("DocNo"));
-    copyBox(QStringLiteral("TranDate"), QStringLiteral("TrDate"), BoxFormat::Date);
     copyBox(QStringLiteral("LocTxt"), QStringLiteral("LocationList"));
 
-    addLineFields(detail(), 0, 270, columns);
+    lineFields(detail(), 0, 270, columns);
     detail().height = 285;
 
     ReportSection& foot = reportFooter();
@@ -99,11 +99,9 @@ ProdAssembly::ProdAssembly(const QWidget* window)
     const int caption = Inputs.rate;
     const int value = Outputs.rate;
     const int valueWidth = Width - value;
-    asCaption(foot.addLabel(QStringLiteral("MatCostLbl"), {caption, 240, 4000, 285},
-                            QStringLiteral("Material Cost")));
-    asValue(foot.addSum(QStringLiteral("MatCost"), {value, 240, valueWidth, 285},
-                        QStringLiteral("valueout"), LineFormat))
-        .align(TextAlign::Right);
+    label(foot, QStringLiteral("MatCostLbl"), {caption, 240, 4000, 285},
+          QStringLiteral("Material Cost"));
+    sum(foot, QStringLiteral("MatCost"), {value, 240, valueWidth, 285}, QStringLiteral("valueout"));
     struct Cost {
         const char* captionName;
         QString caption;
@@ -115,35 +113,32 @@ ProdAssembly::ProdAssembly(const QWidget* window)
          {Cost{"LabCap", QStringLiteral("Factory Labour"), "LabLbl", "TotL", 528},
           Cost{"FOHCap", QStringLiteral("Factory Overheads"), "FOHLbl", "TotFOH", 816},
           Cost{"OSCap", QStringLiteral("Outsourcing Party: "), "OSLbl", "TotOS", 1104}}) {
-        addCaptionValue(foot, QString::fromLatin1(c.captionName), c.caption,
-                        {caption, c.top, 1700, 285}, QString::fromLatin1(c.control),
-                        {value, c.top, valueWidth, 285});
+        captionValue(foot, QString::fromLatin1(c.captionName), c.caption,
+                     {caption, c.top, 1700, 285}, QString::fromLatin1(c.control),
+                     {value, c.top, valueWidth, 285});
         foot.control(QString::fromLatin1(c.control)).align(TextAlign::Right);
         copyBox(QString::fromLatin1(c.control), QString::fromLatin1(c.box), BoxFormat::Figure);
     }
-    asValue(foot.addLabel(QStringLiteral("OSParty"),
-                          {caption + 1700, 1104, value - caption - 1800, 285}));
+    design::value(foot, QStringLiteral("OSParty"),
+                  {caption + 1700, 1104, value - caption - 1800, 285});
     copyBox(QStringLiteral("OSParty"), QStringLiteral("PartyList"));
     foot.addBar(QStringLiteral("TotalBand"), {caption - 90, 1410, Width - caption + 90, 345},
-                Shade);
-    asCaption(foot.addLabel(QStringLiteral("PLbl"), {caption, 1440, value - caption - 100, 285}))
-        .bold();
-    asValue(foot.addSum(QStringLiteral("TotalValue"), {value, 1440, valueWidth, 285},
-                        QStringLiteral("valuein"), LineFormat))
-        .align(TextAlign::Right);
+                QColor(HeadingGround));
+    label(foot, QStringLiteral("PLbl"), {caption, 1440, value - caption - 100, 285}, {}).bold();
+    sum(foot, QStringLiteral("TotalValue"), {value, 1440, valueWidth, 285},
+        QStringLiteral("valuein"));
     captionWithCurrency(QStringLiteral("PLbl"),
                         QStringLiteral("Total Value of Goods Manufactured  "));
 
-    asCaption(
-        foot.addLabel(QStringLiteral("RemCap"), {0, 240, 1200, 285}, QStringLiteral("Remarks :")))
-        .bold();
+    label(foot, QStringLiteral("RemCap"), {0, 240, 1200, 285}, QStringLiteral("Remarks :")).bold();
     foot.addLabel(QStringLiteral("RemLbl"), {1200, 240, caption - 1400, 285}).fontSize(9).grows();
     copyBox(QStringLiteral("RemLbl"), QStringLiteral("Desc"));
 
     const int signWidth = 2600;
-    addSignatureRow(foot, 2300, 30, signWidth, {0, (Width - signWidth) / 2, Width - signWidth},
-                    {QStringLiteral("Prepared By"), QStringLiteral("Verified By"),
-                     QStringLiteral("Approved By")});
+    signatures(foot, 2300, 30, signWidth, 260,
+               numberedSignatures({QStringLiteral("Prepared By"), QStringLiteral("Verified By"),
+                                   QStringLiteral("Approved By")},
+                                  {0, (Width - signWidth) / 2, Width - signWidth}));
     foot.addLabel(QStringLiteral("PrintByLbl"), {0, 2600, 3750, 285}).fontSize(9);
     printedBy({});
     foot.height = 2950;

@@ -1,22 +1,19 @@
 #include "layouts/purchase_order.h"
 
+#include "layouts/voucher_parts.h"
 #include "ui/app_state.h"
 
 using namespace design;
 
 PurchaseOrder::PurchaseOrder(const QWidget* window)
-    : DocumentVoucher(QStringLiteral("Purchase Order"), window)
+    : VoucherLayout(QStringLiteral("Purchase Order"), window)
 {
-    reportWidth = 10086;
-    leftMargin = 1000;
-    rightMargin = 500;
-    topMargin = 300;
-    bottomMargin = 200;
+    documentPage(*this, 10086);
 
     ReportSection& head = pageHeader();
     head.name = QStringLiteral("Section2");
     head.height = 4900;
-    companyBlock(head, true);
+    companyBlock(head, FineCompany, true);
     title(head, {5904, 1800, 4170, 435}, QStringLiteral("PURCHASE ORDER"));
     label(head, QStringLiteral("INo"), {0, 1872, 1140, 300}, QStringLiteral("P. O. No."));
     value(head, QStringLiteral("DocNo"), {1152, 1872, 1575, 300});
@@ -38,15 +35,7 @@ PurchaseOrder::PurchaseOrder(const QWidget* window)
     value(head, QStringLiteral("D1DtTxt"), {7776, 3312, 2160, 285}).grows();
     cancelledMark(head, {0, 3888, 10080, 720});
     bar(head, QStringLiteral("Shape5"), {0, 4320, 10080, 45});
-    heading(head, QStringLiteral("Label2"), {0, 4464, 720, 285}, QStringLiteral("Serial"),
-            TextAlign::Center);
-    heading(head, QStringLiteral("Label13"), {864, 4464, 2880, 285}, QStringLiteral("Particulars"));
-    heading(head, QStringLiteral("Label3"), {5760, 4464, 1020, 285}, QStringLiteral("Quantity"),
-            TextAlign::Right);
-    heading(head, QStringLiteral("Lbl5"), {7056, 4464, 1440, 285}, QStringLiteral("Rate"),
-            TextAlign::Right);
-    heading(head, QStringLiteral("Lbl1"), {8496, 4464, 1590, 285}, QStringLiteral("Amount"),
-            TextAlign::Right);
+    headings(head, 4464, 285, amountHeadings(2880));
     rule(head, QStringLiteral("Line1"), {0, 4752, 10080, 0});
 
     ReportSection& line = detail();
@@ -76,11 +65,7 @@ PurchaseOrder::PurchaseOrder(const QWidget* window)
     foot.height = 3170;
     rule(foot, QStringLiteral("Line2"), {0, 288, 10080, 0});
     totalCaption(foot, QStringLiteral("TLbl"), {6768, 288, 1440, 285});
-    foot.addSum(QStringLiteral("Function1"), {8352, 288, 1725, 285}, QStringLiteral("grossamt"),
-                Amounts)
-        .bold()
-        .fontSize(9)
-        .align(TextAlign::Right);
+    sum(foot, QStringLiteral("Function1"), {8352, 288, 1725, 285}, QStringLiteral("grossamt"));
     bar(foot, QStringLiteral("Shape1"), {0, 576, 10080, 45});
     label(foot, QStringLiteral("Label15"), {0, 864, 1860, 285}, QStringLiteral("Amount in Words :"))
         .bold();
@@ -94,19 +79,20 @@ PurchaseOrder::PurchaseOrder(const QWidget* window)
         .bold();
     rule(foot, QStringLiteral("Line17"), {2160, 2736, 2880, 0});
     label(foot, QStringLiteral("PrintByLbl"), {0, 2880, 5040, 285}, {});
-}
 
-void PurchaseOrder::initialise()
-{
-    const AppState& state = AppState::instance();
-    const CompanyBlock block = companyBlockOf(true);
-    placeCompany(block, control(QStringLiteral("CLbl")).width);
-    copyBoxes({{"Nature", "Terms"},
+    copyBoxes({{"PartyName", "PartyNameTxt"},
+               {"Nature", "Terms"},
                {"PartyAdd", "PartyAddress"},
                {"PartyTel", "PartyTel"},
                {"D1DtTxt", "D1Dt"},
                {"WrdsLbl", "AmtWords"},
                {"TermsLbl", "Conditions"}});
-    control(QStringLiteral("TLbl")).caption = QStringLiteral("Total  ") + state.CurrencySymbol;
-    applyHeaderMode(*this, headerModeOf(state.POType), state.POTM, block);
+    captionWithCurrency(QStringLiteral("TLbl"), QStringLiteral("Total  "));
+    printedBy(QStringLiteral("Prepared By: "));
+}
+
+VoucherLayout::PageHead PurchaseOrder::pageHead() const
+{
+    const AppState& state = AppState::instance();
+    return {headerModeOf(state.POType), state.POTM};
 }

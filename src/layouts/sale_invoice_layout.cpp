@@ -39,8 +39,16 @@ std::unique_ptr<ReportLayout> saleInvoiceLayout(const QWidget* window)
 }
 
 SaleInvoiceLayout::SaleInvoiceLayout(const QWidget* window)
-    : DocumentVoucher(QStringLiteral("Sale Invoice"), window)
+    : VoucherLayout(QStringLiteral("Sale Invoice"), window)
 {
+    copyBoxes({{"PartyName", "PartyNameTxt"}});
+    printedBy(QStringLiteral("Prepared By: "));
+}
+
+VoucherLayout::PageHead SaleInvoiceLayout::pageHead() const
+{
+    const AppState& state = AppState::instance();
+    return {invoiceHeaderModeOf(state.InvoiceType), state.InvoiceTM};
 }
 
 double SaleInvoiceLayout::amount(const QString& box) const
@@ -74,12 +82,6 @@ void SaleInvoiceLayout::setTotalsCaptions(const QString& discountCaption)
         setText(QString::fromLatin1(name), caption + symbol);
 }
 
-void SaleInvoiceLayout::applyInvoiceHeader(const CompanyBlock& block)
-{
-    const AppState& state = AppState::instance();
-    applyHeaderMode(*this, invoiceHeaderModeOf(state.InvoiceType), state.InvoiceTM, block);
-}
-
 void SaleInvoiceLayout::stackDiscountCarriageNet()
 {
     // Compared as amounts, by the one rounding rule: 0.1 + 0.2 - 0.3 is no discount.
@@ -90,12 +92,4 @@ void SaleInvoiceLayout::stackDiscountCarriageNet()
     stackTotalsRows(*this, {{QStringLiteral("TLbl1"), QStringLiteral("T1"), discount},
                             {QStringLiteral("TLbl3"), QStringLiteral("T3"), carriage},
                             {QStringLiteral("TLbl4"), QStringLiteral("T4"), net}});
-}
-
-CompanyBlock SaleInvoiceLayout::shortCompanyBlock(const QStringList& others) const
-{
-    const AppState& s = AppState::instance();
-    return {{QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel")},
-            {s.BizName, s.BizAdd, s.BizTel},
-            others};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layouts/document_voucher.h"
+#include "layouts/voucher_layout.h"
 
 #include <memory>
 
@@ -15,14 +15,17 @@ std::unique_ptr<ReportLayout> saleInvoiceLayout(const QWidget* window, int invoi
 // step calls.
 std::unique_ptr<ReportLayout> saleInvoiceLayout(const QWidget* window);
 
-// What every sale invoice layout shares: the header copied from the invoice window, the
-// totals read from its boxes (GrTot, Disc, Discount, GTotal, Carriage, NetTotal, Received,
-// Balance, AmtWords), the totals captions ending in two blanks and the currency symbol.
-class SaleInvoiceLayout : public DocumentVoucher {
+// What every sale invoice layout shares: the header copied from the invoice window (the
+// customer's name, "Prepared By: " with the user), the totals read from its boxes (GrTot,
+// Disc, Discount, GTotal, Carriage, NetTotal, Received, Balance, AmtWords), the totals
+// captions ending in two blanks and the currency symbol, and the company block or the firm's
+// own letterhead by InvoiceType and InvoiceTM.
+class SaleInvoiceLayout : public VoucherLayout {
 public:
     explicit SaleInvoiceLayout(const QWidget* window);
 
 protected:
+    PageHead pageHead() const override;
     // The number a box's text begins with (0 when none; a sum in parentheses counts 0).
     double amount(const QString& box) const;
     // The line discounts and the additional discount together.
@@ -33,12 +36,8 @@ protected:
     // Freight  ", TLbl4 "Net Total  ", TLbl5 "Amount Received  ", TLbl6 "Balance  ", each
     // with the currency symbol, as far as the layout has them.
     void setTotalsCaptions(const QString& discountCaption);
-    // The invoice's company block and header mode by InvoiceType and InvoiceTM.
-    void applyInvoiceHeader(const CompanyBlock& block);
     // The discount, carriage and net-total rows (TLbl1/T1, TLbl3/T3, TLbl4/T4) stacked, each
     // left out when it says nothing: no discount, no carriage, a net total equal to the
     // gross total.
     void stackDiscountCarriageNet();
-    // The company lines of the half-page invoices and the receipt: name, address, telephones.
-    CompanyBlock shortCompanyBlock(const QStringList& others) const;
 };

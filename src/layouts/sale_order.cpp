@@ -1,23 +1,19 @@
 #include "layouts/sale_order.h"
 
-#include "ui/app_state.h"
+#include "layouts/voucher_parts.h"
 
 using namespace design;
 
-SaleOrder::SaleOrder(const QWidget* window) : DocumentVoucher(QStringLiteral("Sale Order"), window)
+SaleOrder::SaleOrder(const QWidget* window) : VoucherLayout(QStringLiteral("Sale Order"), window)
 {
-    reportWidth = 10095;
-    leftMargin = 1000;
-    rightMargin = 500;
-    topMargin = 300;
-    bottomMargin = 200;
+    documentPage(*this, 10095);
     reportHeader().name = QStringLiteral("Section6");
     pageFooter().name = QStringLiteral("Section3");
 
     ReportSection& head = pageHeader();
     head.name = QStringLiteral("Section2");
     head.height = 4900;
-    companyBlock(head, false);
+    companyBlock(head, FineCompany);
     title(head, {5904, 1800, 4170, 435}, QStringLiteral("SALE ORDER"));
     label(head, QStringLiteral("INo"), {0, 1872, 1008, 300}, QStringLiteral("Serial No."));
     value(head, QStringLiteral("DocNo"), {1008, 1872, 1569, 300});
@@ -42,15 +38,7 @@ SaleOrder::SaleOrder(const QWidget* window) : DocumentVoucher(QStringLiteral("Sa
     value(head, QStringLiteral("PartyTel"), {1296, 3600, 4176, 285}).grows();
     cancelledMark(head, {0, 3888, 10080, 720});
     bar(head, QStringLiteral("Shape5"), {0, 4320, 10080, 45});
-    heading(head, QStringLiteral("Label2"), {0, 4464, 720, 285}, QStringLiteral("Serial"),
-            TextAlign::Center);
-    heading(head, QStringLiteral("Label13"), {864, 4464, 2886, 285}, QStringLiteral("Particulars"));
-    heading(head, QStringLiteral("Label3"), {5760, 4464, 1020, 285}, QStringLiteral("Quantity"),
-            TextAlign::Right);
-    heading(head, QStringLiteral("Lbl5"), {7056, 4464, 1440, 285}, QStringLiteral("Rate"),
-            TextAlign::Right);
-    heading(head, QStringLiteral("Lbl1"), {8496, 4464, 1590, 285}, QStringLiteral("Amount"),
-            TextAlign::Right);
+    headings(head, 4464, 285, amountHeadings(2886));
     rule(head, QStringLiteral("Line1"), {0, 4752, 10080, 0});
 
     ReportSection& line = detail();
@@ -73,11 +61,7 @@ SaleOrder::SaleOrder(const QWidget* window) : DocumentVoucher(QStringLiteral("Sa
     rule(foot, QStringLiteral("Line2"), {0, 288, 10080, 0});
     totalCaption(foot, QStringLiteral("TLbl"), {6768, 288, 1440, 285}).caption =
         QStringLiteral("Total");
-    foot.addSum(QStringLiteral("Function1"), {8352, 288, 1725, 285}, QStringLiteral("grossamt"),
-                Amounts)
-        .bold()
-        .fontSize(9)
-        .align(TextAlign::Right);
+    sum(foot, QStringLiteral("Function1"), {8352, 288, 1725, 285}, QStringLiteral("grossamt"));
     bar(foot, QStringLiteral("Shape1"), {0, 576, 10080, 45});
     label(foot, QStringLiteral("Label15"), {0, 864, 1860, 285}, QStringLiteral("Amount in Words :"))
         .bold();
@@ -87,20 +71,15 @@ SaleOrder::SaleOrder(const QWidget* window) : DocumentVoucher(QStringLiteral("Sa
         .bold();
     rule(foot, QStringLiteral("Line17"), {2160, 2448, 2880, 0});
     label(foot, QStringLiteral("PrintByLbl"), {0, 2592, 5040, 285}, {});
-}
 
-void SaleOrder::initialise()
-{
-    const AppState& state = AppState::instance();
-    const CompanyBlock block = companyBlockOf();
-    placeCompany(block, control(QStringLiteral("CLbl")).width);
-    copyBoxes({{"Nature", "Terms"},
+    // The order has no own-letterhead option: its company block always prints.
+    copyBoxes({{"PartyName", "PartyNameTxt"},
+               {"Nature", "Terms"},
                {"PartyAdd", "PartyAddress"},
                {"PartyTel", "PartyTel"},
                {"D1Txt", "D1"},
                {"D1DtTxt", "D1Dt"},
                {"WrdsLbl", "AmtWords"}});
-    control(QStringLiteral("TLbl")).caption = QStringLiteral("Total  ") + state.CurrencySymbol;
-    // The order has no own-letterhead option: its company block always prints.
-    applyHeaderMode(*this, HeaderMode::CompanyHeader, topMargin, block);
+    captionWithCurrency(QStringLiteral("TLbl"), QStringLiteral("Total  "));
+    printedBy(QStringLiteral("Prepared By: "));
 }

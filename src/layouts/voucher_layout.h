@@ -1,11 +1,13 @@
 #pragma once
 
-#include "layouts/voucher_parts.h"
+#include "layouts/own_letterhead.h"
 #include "report/report_layout.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 // How a value copied from the printing window prints.
@@ -16,18 +18,21 @@ enum class BoxFormat {
     Figure, // a number as "#,##0.00"; other text unchanged
 };
 
-// A printed document of one saved voucher. Its lines are the main window's VoucherRst, which
-// it closes when it ends; its header values are copied, as it initialises, from the boxes of
-// the window that prints it (found by objectName), which still shows the saved document.
+// A printed voucher: the lines of the main window's VoucherRst under a header copied from the
+// still-open printing window, whose boxes it reads by objectName as it initialises (the window
+// hands itself to the constructor). It closes VoucherRst when it ends.
 //
-// Initialising: the company block (the logo and four lines when the layout has Logo, else the
-// company name alone), the copied boxes, the "CANCELLED" mark CLbl from the window's
-// CancelOption, the captions that end in the currency symbol, PrintByLbl, then the lines.
+// Initialising, in order: the company block — whichever of Logo, CoName, CoAdd, CoTel,
+// CoEMail, CoGST and HeadLine the layout has — placed by the logo file and printed, or left
+// off for the firm's own letterhead, as pageHead() says; DocNo and TranDate (the date of
+// TrDate) where the layout has them; the copied boxes; the "CANCELLED" mark CLbl from the
+// window's CancelOption; the captions that end in the currency symbol; PrintByLbl; the
+// layout's own initialise(); then the lines.
 class VoucherLayout : public ReportLayout {
 public:
     VoucherLayout(QString caption, const QWidget* window);
 
-    void DataReport_Initialize() override;
+    void DataReport_Initialize() final;
     void DataReport_Terminate() override;
 
     // The logo printed when the file exists; by default "mylogo.jpg" in the working folder.
@@ -37,16 +42,34 @@ public:
     static QString boxValue(const QWidget* window, const QString& box, BoxFormat format);
 
 protected:
+    // How the page begins: by default with the company block. A layout whose print settings
+    // offer the firm's own letterhead returns the mode and top margin stored there.
+    struct PageHead {
+        HeaderMode mode = HeaderMode::CompanyHeader;
+        int margin = 0;
+    };
+    virtual PageHead pageHead() const { return {}; }
+    // The layout's own steps, after the shared ones and before the lines are bound.
+    virtual void initialise() {}
+
     // control := the window's box, as it initialises.
     void copyBox(const QString& control, const QString& box, BoxFormat format = BoxFormat::Text);
+    // Each control := the text of the window's box paired with it.
+    void copyBoxes(std::initializer_list<std::pair<const char*, const char*>> controlFromBox);
     // control := text followed by the currency symbol.
     void captionWithCurrency(const QString& control, const QString& text);
     // PrintByLbl := prefix followed by the user's name.
     void printedBy(const QString& prefix);
 
     const QWidget* window() const { return m_window; }
+    // The text of the window's box.
+    QString text(const QString& box) const;
+    // Sets a control's caption when the layout has that control.
+    void setText(const QString& control, const QString& text);
 
 private:
+    void placeCompany();
+
     struct Copy {
         QString control;
         QString box;

@@ -1,168 +1,180 @@
 #include "layouts/voucher_parts.h"
 
-#include "layouts/own_letterhead.h"
-#include "ui/app_state.h"
+namespace design {
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QDateTimeEdit>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
-#include <QWidget>
-
-#include <algorithm>
-
-QString windowBoxText(const QWidget* window, const QString& name)
-{
-    if (!window || name.isEmpty())
-        return {};
-    const QWidget* w = window->findChild<QWidget*>(name);
-    if (auto* box = qobject_cast<const QLineEdit*>(w))
-        return box->text();
-    if (auto* box = qobject_cast<const QPlainTextEdit*>(w))
-        return box->toPlainText();
-    if (auto* box = qobject_cast<const QTextEdit*>(w))
-        return box->toPlainText();
-    if (auto* box = qobject_cast<const QComboBox*>(w))
-        return box->currentText();
-    if (auto* box = qobject_cast<const QLabel*>(w))
-        return box->text();
-    if (auto* box = qobject_cast<const QDateTimeEdit*>(w))
-        return box->text();
-    return {};
-}
-
-QDate windowBoxDate(const QWidget* window, const QString& name)
-{
-    const auto* box = window ? window->findChild<QDateTimeEdit*>(name) : nullptr;
-    return box ? box->date() : QDate();
-}
-
-bool windowBoxTicked(const QWidget* window, const QString& name)
-{
-    const auto* box = window ? window->findChild<QAbstractButton*>(name) : nullptr;
-    return box && box->isChecked();
-}
-
-void addCompanyHeader(ReportSection& section, const CompanyHeaderPlaces& p)
-{
-    section.addImage(QStringLiteral("Logo"), p.logo);
-    // Beside the logo the company lines stand right-aligned in their block.
-    section.addLabel(QStringLiteral("CoName"), {p.left, p.tops[0], p.width, p.heights[0]})
-        .bold()
-        .fontSize(16)
-        .align(TextAlign::Right);
-    const QString lines[] = {QStringLiteral("CoAdd"), QStringLiteral("CoTel"),
-                             QStringLiteral("CoEMail")};
-    for (int i = 1; i < 4; ++i)
-        section.addLabel(lines[i - 1], {p.left, p.tops[i], p.width, p.heights[i]})
-            .fontSize(9)
-            .align(TextAlign::Right);
-}
-
-void addCompanyHeader(ReportSection& section, int width)
-{
-    const int left = 2592;
-    const int block = std::min(7485, width - left);
-    addCompanyHeader(section,
-                     {{0, 0, 2580, 1575}, left, block, {0, 432, 672, 912}, {435, 285, 285, 285}});
-}
-
-void fillCompanyHeader(ReportLayout& layout, const QString& logoFile, int fullWidth)
-{
-    const AppState& state = AppState::instance();
-    const QStringList names = {QStringLiteral("CoName"), QStringLiteral("CoAdd"),
-                               QStringLiteral("CoTel"), QStringLiteral("CoEMail")};
-    placeCompanyBlock(layout, logoFile, names, fullWidth);
-    const QString lines[] = {state.BizName, state.BizAdd, state.BizTel, state.BizEMail};
-    for (int i = 0; i < 4; ++i)
-        layout.control(names[i]).caption = lines[i];
-}
-
-void addLineFields(ReportSection& detail, int top, int height,
-                   const std::vector<LineField>& columns)
-{
-    for (const LineField& c : columns)
-        detail.addField(c.name, {c.left, top, c.width, height}, c.field, c.format).align(c.align);
-}
-
-void addColumnHeadings(ReportSection& section, int top, int height,
-                       const std::vector<ColumnHeading>& headings, const QColor& shade, bool italic)
-{
-    for (const ColumnHeading& h : headings) {
-        ReportControl& c = section.addLabel(h.name, {h.left, top, h.width, height}, h.caption)
-                               .bold()
-                               .align(h.align);
-        if (italic)
-            c.italic();
-        if (shade.isValid())
-            c.back(shade);
-    }
-}
-
-void addSignatureRow(ReportSection& section, int top, int gap, int width,
-                     const std::vector<int>& lefts, const QStringList& captions)
-{
-    for (int i = 0; i < int(lefts.size()) && i < captions.size(); ++i) {
-        section.addLine(QStringLiteral("SignRule%1").arg(i), {lefts[size_t(i)], top, width, 0});
-        section
-            .addLabel(QStringLiteral("SignLbl%1").arg(i), {lefts[size_t(i)], top + gap, width, 260},
-                      captions[i])
-            .align(TextAlign::Center);
-    }
-}
-
-ReportControl& addCancelledMark(ReportSection& section, const QRect& rect, double points)
-{
-    return section.addLabel(QStringLiteral("CLbl"), rect, QStringLiteral("CANCELLED"))
-        .bold()
-        .fontSize(points)
-        .fore(QColor(255, 0, 0))
-        .align(TextAlign::Center);
-}
-
-ReportControl& asCaption(ReportControl& c)
-{
-    return c.italic().fontSize(9);
-}
-
-ReportControl& asValue(ReportControl& c)
-{
-    return c.bold().fontSize(9);
-}
-
-void addCaptionValue(ReportSection& section, const QString& captionName, const QString& caption,
-                     const QRect& captionRect, const QString& valueName, const QRect& valueRect)
-{
-    asCaption(section.addLabel(captionName, captionRect, caption));
-    asValue(section.addLabel(valueName, valueRect));
-}
-
-void setDocumentPage(ReportLayout& layout)
+void documentPage(ReportLayout& layout, int width)
 {
     layout.pageSize = QPageSize(QPageSize::A4);
     layout.leftMargin = 1000;
     layout.rightMargin = 500;
     layout.topMargin = 300;
     layout.bottomMargin = 200;
-    layout.reportWidth = DocumentWidth;
+    layout.reportWidth = width;
 }
 
-void addDocumentCompanyBlock(ReportSection& section)
+ReportControl& label(ReportSection& s, const QString& name, const QRect& r, const QString& text,
+                     double size)
 {
-    addCompanyHeader(section,
-                     {{0, 0, 2580, 1575}, 2592, 7485, {0, 432, 672, 912}, {435, 285, 285, 285}});
-    section.addBar(QStringLiteral("HeadLine"), {0, 1584, DocumentWidth, 45}, DocumentGrey);
+    return s.addLabel(name, r, text).italic().fontSize(size);
 }
 
-ReportControl& addDocumentTitle(ReportSection& section, const QRect& rect, const QString& title)
+ReportControl& value(ReportSection& s, const QString& name, const QRect& r, double size)
 {
-    return section.addLabel(QStringLiteral("VLabel"), rect, title)
+    return s.addLabel(name, r).bold().fontSize(size);
+}
+
+void captionValue(ReportSection& s, const QString& captionName, const QString& caption,
+                  const QRect& captionRect, const QString& valueName, const QRect& valueRect)
+{
+    label(s, captionName, captionRect, caption);
+    value(s, valueName, valueRect);
+}
+
+ReportControl& heading(ReportSection& s, const QString& name, const QRect& r, const QString& text,
+                       TextAlign align, double size)
+{
+    return s.addLabel(name, r, text)
+        .bold()
+        .italic()
+        .fontSize(size)
+        .align(align)
+        .back(QColor(HeadingGround));
+}
+
+void headings(ReportSection& s, int top, int height, const std::vector<ColumnHeading>& row,
+              bool shaded)
+{
+    for (const ColumnHeading& h : row) {
+        const QRect place(h.left, top, h.width, height);
+        if (shaded)
+            heading(s, h.name, place, h.caption, h.align);
+        else
+            s.addLabel(h.name, place, h.caption).bold().align(h.align);
+    }
+}
+
+std::vector<ColumnHeading> amountHeadings(int particularsWidth)
+{
+    return {{QStringLiteral("Label2"), QStringLiteral("Serial"), 0, 720, TextAlign::Center},
+            {QStringLiteral("Label13"), QStringLiteral("Particulars"), 864, particularsWidth},
+            {QStringLiteral("Label3"), QStringLiteral("Quantity"), 5760, 1020, TextAlign::Right},
+            {QStringLiteral("Lbl5"), QStringLiteral("Rate"), 7056, 1440, TextAlign::Right},
+            {QStringLiteral("Lbl1"), QStringLiteral("Amount"), 8496, 1590, TextAlign::Right}};
+}
+
+void lineFields(ReportSection& detail, int top, int height, const std::vector<LineField>& fields)
+{
+    for (const LineField& f : fields)
+        detail.addField(f.name, {f.left, top, f.width, height}, f.field, f.format).align(f.align);
+}
+
+ReportControl& totalCaption(ReportSection& s, const QString& name, const QRect& r, double size)
+{
+    return s.addLabel(name, r)
+        .bold()
+        .italic()
+        .fontSize(size)
+        .align(TextAlign::Right)
+        .back(QColor(TotalsGround));
+}
+
+ReportControl& totalValue(ReportSection& s, const QString& name, const QRect& r, double size)
+{
+    return s.addLabel(name, r)
+        .bold()
+        .fontSize(size)
+        .align(TextAlign::Right)
+        .back(QColor(TotalsGround));
+}
+
+ReportControl& number(ReportSection& s, const QString& name, const QRect& r, const QString& field,
+                      const QString& format)
+{
+    return s.addField(name, r, field, format).align(TextAlign::Right);
+}
+
+ReportControl& sum(ReportSection& s, const QString& name, const QRect& r, const QString& field,
+                   const QString& format)
+{
+    return s.addSum(name, r, field, format).bold().fontSize(9).align(TextAlign::Right);
+}
+
+ReportControl& bar(ReportSection& s, const QString& name, const QRect& r)
+{
+    return s.addBar(name, r, QColor(Grey));
+}
+
+ReportControl& rule(ReportSection& s, const QString& name, const QRect& r)
+{
+    ReportControl& c = s.addLine(name, r);
+    c.lineColor = QColor(Grey);
+    return c;
+}
+
+ReportControl& frame(ReportSection& s, const QString& name, const QRect& r)
+{
+    ReportControl& c = s.addBox(name, r);
+    c.lineColor = QColor(Grey);
+    return c;
+}
+
+ReportControl& cancelledMark(ReportSection& s, const QRect& r, double size)
+{
+    return s.addLabel(QStringLiteral("CLbl"), r, QStringLiteral("CANCELLED"))
+        .bold()
+        .italic()
+        .fontSize(size)
+        .align(TextAlign::Center);
+}
+
+ReportControl& title(ReportSection& s, const QRect& r, const QString& text, bool framed)
+{
+    if (framed)
+        frame(s, QStringLiteral("VFrame"), r);
+    return s.addLabel(QStringLiteral("VLabel"), r, text)
         .bold()
         .italic()
         .fontSize(18)
         .align(TextAlign::Center)
         .grows();
 }
+
+void companyBlock(ReportSection& s, const CompanyLook& look, bool withGst, const QColor& headLine)
+{
+    s.addImage(QStringLiteral("Logo"), {0, 0, 2580, 1575});
+    ReportControl& name = s.addLabel(QStringLiteral("CoName"), {2592, 0, 7485, 435})
+                              .fontSize(look.nameSize)
+                              .bold()
+                              .italic(look.nameItalic)
+                              .align(TextAlign::Right);
+    if (!look.nameFamily.isEmpty())
+        name.fontFamily(look.nameFamily);
+    const char* lines[] = {"CoAdd", "CoTel", "CoEMail", "CoGST"};
+    const int tops[] = {432, 672, 912, 1152};
+    for (int i = 0; i < (withGst ? 4 : 3); ++i)
+        s.addLabel(QString::fromLatin1(lines[i]), {2592, tops[i], 7485, 285})
+            .fontSize(look.lineSize)
+            .align(TextAlign::Right);
+    s.addBar(QStringLiteral("HeadLine"), {0, 1584, DocumentWidth, 45}, headLine);
+}
+
+void signatures(ReportSection& s, int top, int gap, int width, int height,
+                const std::vector<Signature>& places)
+{
+    for (const Signature& p : places) {
+        s.addLine(p.line, {p.left, top, width, 0});
+        s.addLabel(p.label, {p.left, top + gap, width, height}, p.caption).align(TextAlign::Center);
+    }
+}
+
+std::vector<Signature> numberedSignatures(const QStringList& captions,
+                                          const std::vector<int>& lefts)
+{
+    std::vector<Signature> places;
+    for (int i = 0; i < captions.size() && i < int(lefts.size()); ++i)
+        places.push_back({captions[i], QStringLiteral("SignLbl%1").arg(i),
+                          QStringLiteral("SignRule%1").arg(i), lefts[size_t(i)]});
+    return places;
+}
+
+} // namespace design

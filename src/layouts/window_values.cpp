@@ -1,8 +1,8 @@
 #include "layouts/window_values.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,17 +23,19 @@ QString boxText(const QWidget* window, const QString& name)
         return box->currentText();
     if (auto* box = qobject_cast<const QLabel*>(w))
         return box->text();
+    if (auto* box = qobject_cast<const QDateTimeEdit*>(w))
+        return box->text();
     return {};
 }
 
 QDate boxDate(const QWidget* window, const QString& name)
 {
-    const auto* picker = window ? window->findChild<QDateEdit*>(name) : nullptr;
-    return picker ? picker->date() : QDate();
+    const auto* box = window ? window->findChild<QDateTimeEdit*>(name) : nullptr;
+    return box ? box->date() : QDate();
 }
 
 bool boxTicked(const QWidget* window, const QString& name)
 {
-    const auto* box = window ? window->findChild<QCheckBox*>(name) : nullptr;
+    const auto* box = window ? window->findChild<QAbstractButton*>(name) : nullptr;
     return box && box->isChecked();
 }

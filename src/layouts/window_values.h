@@ -6,11 +6,11 @@
 class QWidget;
 
 // What a printing window's boxes show, read by objectName: a layout copies its header from
-// the still-open window without knowing the window's class.
+// the still-open window without knowing the window's class. A missing box reads as empty.
 
-// The text of a text box, drop-down or label; empty when the window has no such box.
+// The text of a text box, drop-down, label or date box.
 QString boxText(const QWidget* window, const QString& name);
-// The date of a date picker; invalid when there is none.
+// The date of a date box; invalid when there is none.
 QDate boxDate(const QWidget* window, const QString& name);
-// Whether a check box is ticked.
+// Whether a check box or option is ticked.
 bool boxTicked(const QWidget* window, const QString& name);

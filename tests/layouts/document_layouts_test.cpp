@@ -120,7 +120,7 @@ protected:
 
     PageModel print(ReportLayout& layout)
     {
-        if (auto* voucher = dynamic_cast<DocumentVoucher*>(&layout))
+        if (auto* voucher = dynamic_cast<VoucherLayout*>(&layout))
             voucher->logoFile = logoFile();
         PageModel model = ReportRunner::render(layout);
         EXPECT_FALSE(AppState::instance().VoucherRst.isOpen()) << "the layout closes VoucherRst";
