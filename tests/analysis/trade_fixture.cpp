@@ -9,6 +9,12 @@
 
 #include <QMdiArea>
 
+DocumentStub::DocumentStub()
+{
+    if (AppState::instance().LOpen)
+        LoadDocument();
+}
+
 void DocumentStub::LoadDocument()
 {
     loaded << AppState::instance().LedgerRef;

@@ -16,6 +16,8 @@ class DataGrid;
 class DocumentStub : public QWidget {
     Q_OBJECT
 public:
+    // Like a real document window, one made for a drill-down shows its document at once.
+    DocumentStub();
     Q_INVOKABLE void LoadDocument();
     QList<qint64> loaded;
 };

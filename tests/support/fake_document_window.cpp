@@ -2,6 +2,12 @@
 
 #include "ui/app_state.h"
 
+FakeDocumentWindow::FakeDocumentWindow(QWidget* parent) : QWidget(parent)
+{
+    if (AppState::instance().LOpen)
+        LoadDocument();
+}
+
 void FakeDocumentWindow::LoadDocument()
 {
     shown = AppState::instance().LedgerRef;

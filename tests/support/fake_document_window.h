@@ -6,7 +6,8 @@
 class FakeDocumentWindow : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    // Like a real document window, one made for a drill-down shows its document at once.
+    explicit FakeDocumentWindow(QWidget* parent = nullptr);
     qint64 shown = 0;
 
 public slots:
