@@ -12,6 +12,7 @@
 #include "data/settings.h"
 #include "documents/document_form.h"
 #include "purchasing/purchasing_windows.h"
+#include "sales/sales_windows.h"
 #include "stock/stock_windows.h"
 #include "ui/guarded_application.h"
 #include "ui/message_service.h"
@@ -63,6 +64,7 @@ void registerAllWindows(WindowRegistry& registry)
     registerCatalogueWindows(registry);
     registerStockWindows(registry);
     registerPurchasingWindows(registry);
+    registerSalesWindows(registry);
     // Documents cannot reach the catalogue; "New Item" is handed the editor from here.
     DocumentForm::setNewItemAction(
         [](QWidget* parent) { showModalWindow(QStringLiteral("ModifyInventory"), parent); });
