@@ -3,38 +3,11 @@
 #include "ui/app_state.h"
 #include "ui/formats.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QDir>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-
-#include <algorithm>
-
 namespace {
 
 const QString ValueFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 constexpr int PageMargin = 720;
 constexpr int VoucherWidth = 10080; // of the rules and of CLbl, which spans the page
-
-QString boxText(const QWidget* window, const QString& name)
-{
-    if (!window || name.isEmpty())
-        return {};
-    const QWidget* w = window->findChild<QWidget*>(name);
-    if (auto* box = qobject_cast<const QLineEdit*>(w))
-        return box->text();
-    if (auto* box = qobject_cast<const QPlainTextEdit*>(w))
-        return box->toPlainText();
-    if (auto* box = qobject_cast<const QComboBox*>(w))
-        return box->currentText();
-    if (auto* box = qobject_cast<const QLabel*>(w))
-        return box->text();
-    return {};
-}
 
 }  // namespace
 
@@ -44,47 +17,14 @@ VoucherHeader VoucherHeader::fromWindow(const QWidget* window, const QString& lo
     VoucherHeader h;
     if (!window)
         return h;
-    h.docNo = boxText(window, QStringLiteral("DocNo"));
-    if (const auto* date = window->findChild<QDateEdit*>(QStringLiteral("TrDate")))
-        h.date = date->date();
-    h.location = boxText(window, locationBox);
-    h.locationTo = boxText(window, locationToBox);
-    h.remarks = boxText(window, QStringLiteral("Desc"));
-    h.amountWords = boxText(window, QStringLiteral("AmtWords"));
-    if (const auto* cancel = window->findChild<QCheckBox*>(QStringLiteral("CancelOption")))
-        h.cancelled = cancel->isChecked();
+    h.docNo = windowBoxText(window, QStringLiteral("DocNo"));
+    h.date = windowBoxDate(window, QStringLiteral("TrDate"));
+    h.location = windowBoxText(window, locationBox);
+    h.locationTo = windowBoxText(window, locationToBox);
+    h.remarks = windowBoxText(window, QStringLiteral("Desc"));
+    h.amountWords = windowBoxText(window, QStringLiteral("AmtWords"));
+    h.cancelled = windowBoxTicked(window, QStringLiteral("CancelOption"));
     return h;
-}
-
-void addCompanyHeader(ReportSection& section, int width)
-{
-    section.addImage(QStringLiteral("Logo"), {0, 0, 2580, 1575});
-    // Beside the logo the company lines stand right-aligned in their block.
-    const int left = 2592;
-    const int block = std::min(7485, width - left);
-    section.addLabel(QStringLiteral("CoName"), {left, 0, block, 435}).bold().fontSize(16).align(TextAlign::Right);
-    section.addLabel(QStringLiteral("CoAdd"), {left, 432, block, 285}).fontSize(9).align(TextAlign::Right);
-    section.addLabel(QStringLiteral("CoTel"), {left, 672, block, 285}).fontSize(9).align(TextAlign::Right);
-    section.addLabel(QStringLiteral("CoEMail"), {left, 912, block, 285}).fontSize(9).align(TextAlign::Right);
-}
-
-void fillCompanyHeader(ReportLayout& layout, const QString& logoFile, int fullWidth)
-{
-    const AppState& state = AppState::instance();
-    const bool logo = QFileInfo::exists(logoFile) && layout.control(QStringLiteral("Logo")).setPicture(logoFile);
-    layout.control(QStringLiteral("Logo")).visible = logo;
-    const QString names[] = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel"),
-                             QStringLiteral("CoEMail")};
-    const QString lines[] = {state.BizName, state.BizAdd, state.BizTel, state.BizEMail};
-    for (int i = 0; i < 4; ++i) {
-        ReportControl& c = layout.control(names[i]);
-        if (!logo) {
-            c.left = 0;
-            c.width = fullWidth;
-            c.alignment = TextAlign::Center;
-        }
-        c.caption = lines[i];
-    }
 }
 
 AddInvAdjustment::Kind AddInvAdjustment::kind()
@@ -94,20 +34,19 @@ AddInvAdjustment::Kind AddInvAdjustment::kind()
 }
 
 StockVoucher::StockVoucher(Kind kind, const QWidget* window)
-    : ReportLayout(kind.caption), m_kind(std::move(kind)), m_window(window)
+    : VoucherLayout(kind.caption, window), m_kind(std::move(kind))
 {
     build();
 }
 
 StockVoucher::StockVoucher(Kind kind, VoucherHeader header)
-    : ReportLayout(kind.caption), m_kind(std::move(kind)), m_header(std::move(header))
+    : VoucherLayout(kind.caption, nullptr), m_kind(std::move(kind)), m_header(std::move(header))
 {
     build();
 }
 
 void StockVoucher::build()
 {
-    logoFile = QDir::current().filePath(QStringLiteral("mylogo.jpg"));
     leftMargin = rightMargin = topMargin = bottomMargin = PageMargin;
     const int w = VoucherWidth;
 
@@ -207,8 +146,8 @@ void StockVoucher::build()
 
 void StockVoucher::DataReport_Initialize()
 {
-    if (m_window)
-        m_header = VoucherHeader::fromWindow(m_window, m_kind.transfer ? QStringLiteral("LocationList1")
+    if (window())
+        m_header = VoucherHeader::fromWindow(window(), m_kind.transfer ? QStringLiteral("LocationList1")
                                                                         : QStringLiteral("LocationList"),
                                              m_kind.transfer ? QStringLiteral("LocationList2") : QString());
     const AppState& state = AppState::instance();
@@ -227,9 +166,4 @@ void StockVoucher::DataReport_Initialize()
     control(QStringLiteral("TLbl")).caption = QStringLiteral("Total  ") + state.CurrencySymbol;
     control(QStringLiteral("PrintByLbl")).caption = state.UName;
     setDataSource(state.VoucherRst);
-}
-
-void StockVoucher::DataReport_Terminate()
-{
-    AppState::instance().VoucherRst.close();
 }
