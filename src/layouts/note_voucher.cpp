@@ -47,7 +47,7 @@ NoteVoucher::NoteVoucher(Kind kind, const QWidget* window)
     copyBox(m_kind.referenceControl, m_kind.referenceBox);
     copyBox(m_kind.locationControl, m_kind.locationBox);
 
-    std::vector<LineColumn> columns = {
+    std::vector<LineField> columns = {
         {QStringLiteral("serial"), QStringLiteral("serial"), 0, 720, TextAlign::Center},
         {QStringLiteral("itemname"), QStringLiteral("itemname"), 864, 4455},
         {QStringLiteral("quantity"), m_kind.quantityField, 5328, 1155, TextAlign::Right,

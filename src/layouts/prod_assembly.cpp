@@ -53,7 +53,7 @@ ProdAssembly::ProdAssembly(const QWidget* window)
     std::vector<ColumnHeading> captions = {
         {QStringLiteral("CodeLbl"), QStringLiteral("Item Code"), 0, 1500},
         {QStringLiteral("NameLbl"), QStringLiteral("Item Name"), 1560, 4800}};
-    std::vector<LineColumn> columns = {
+    std::vector<LineField> columns = {
         {QStringLiteral("ItemCode"), QStringLiteral("ItemCode"), 0, 1500},
         {QStringLiteral("ItemName"), QStringLiteral("ItemName"), 1560, 4800}};
     struct Side {

@@ -93,9 +93,9 @@ void fillCompanyHeader(ReportLayout& layout, const QString& logoFile, int fullWi
 }
 
 void addLineFields(ReportSection& detail, int top, int height,
-                   const std::vector<LineColumn>& columns)
+                   const std::vector<LineField>& columns)
 {
-    for (const LineColumn& c : columns)
+    for (const LineField& c : columns)
         detail.addField(c.name, {c.left, top, c.width, height}, c.field, c.format).align(c.align);
 }
 

@@ -49,8 +49,8 @@ void addCompanyHeader(ReportSection& section, int width);
 void fillCompanyHeader(ReportLayout& layout, const QString& logoFile, int fullWidth);
 
 // One printed column of the line band: the control, its field, place and format.
-struct LineColumn {
-    LineColumn(QString name, QString field, int left, int width, TextAlign align = TextAlign::Left,
+struct LineField {
+    LineField(QString name, QString field, int left, int width, TextAlign align = TextAlign::Left,
                QString format = {})
         : name(std::move(name)), field(std::move(field)), left(left), width(width), align(align),
           format(std::move(format))
@@ -64,7 +64,7 @@ struct LineColumn {
     QString format;
 };
 void addLineFields(ReportSection& detail, int top, int height,
-                   const std::vector<LineColumn>& columns);
+                   const std::vector<LineField>& columns);
 
 // A bold column heading.
 struct ColumnHeading {
