@@ -54,6 +54,16 @@ GridColumn listColumn(FindColumn column)
         return make("tramount", "Amount", 1500, Qt::AlignRight, AmountFormat);
     case FindColumn::Status:
         return make("Status", "Status", 1200, Qt::AlignHCenter);
+    case FindColumn::VendorInvoiceNo:
+        return make("D1", "Vendor Invoice No.", 1500, Qt::AlignHCenter);
+    case FindColumn::VendorInvoiceDate:
+        return make("D1Date", "Invoice Date", 1245, Qt::AlignHCenter);
+    case FindColumn::OrderNo:
+        return make("D2", "        P. O. No.", 1245, Qt::AlignHCenter);
+    case FindColumn::OrderDate:
+        return make("D2Date", "  P. O. Date", 1245, Qt::AlignHCenter);
+    case FindColumn::PurchaseDate:
+        return make("D2Date", "Purchase Date", 1245, Qt::AlignHCenter);
     }
     return {};
 }
@@ -112,6 +122,83 @@ FindMember FindPO()
     return m;
 }
 
+std::vector<FindCriterion> FindMember::criteriaList() const
+{
+    if (!criteria.empty())
+        return criteria;
+    return {{QStringLiteral("Serial No."), FindCriterion::Number, QStringLiteral("DocNo"),
+             QStringLiteral("Give serial no. to find.")},
+            {QStringLiteral("Date"), FindCriterion::Date, QStringLiteral("TranDate"), {}},
+            {thirdCaption, FindCriterion::Contains, thirdField, thirdMessage},
+            {QStringLiteral("Amount"), FindCriterion::Amount, QStringLiteral("tramount"),
+             QStringLiteral("Give amount to find.")}};
+}
+
+namespace {
+
+FindCriterion criterion(const char* caption, FindCriterion::Kind kind, const char* field,
+                        const char* message = "")
+{
+    return {QString::fromLatin1(caption), kind, QString::fromLatin1(field), QString::fromLatin1(message)};
+}
+
+// The purchase side's lists: the vendor's documents with their amounts and marks.
+FindMember purchaseMember(const char* name, const char* caption, const char* heading, int tranType,
+                          int browseRight)
+{
+    FindMember m;
+    m.name = QString::fromLatin1(name);
+    m.caption = QString::fromLatin1(caption);
+    m.heading = QString::fromLatin1(heading);
+    m.tranType = tranType;
+    m.browseRight = browseRight;
+    m.captions = {{FindColumn::Date, QStringLiteral("      Date")},
+                  {FindColumn::Amount, QStringLiteral("        Amount")},
+                  {FindColumn::Status, QStringLiteral("    Status")}};
+    return m;
+}
+
+}  // namespace
+
+FindMember FindPurchasesSimple()
+{
+    FindMember m = purchaseMember("FindPurchasesSimple", "Find Purchases", "Purchases", 22, 59);
+    m.columns = {FindColumn::SerialNo,  FindColumn::Date,   FindColumn::VendorInvoiceNo,
+                 FindColumn::VendorInvoiceDate, FindColumn::OrderNo, FindColumn::OrderDate,
+                 FindColumn::Vendor,    FindColumn::Terms,  FindColumn::Amount,
+                 FindColumn::Status};
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
+        criterion("Vendor Invoice No.", FindCriterion::Matches, "D1", "Give vendor invoice no. to find."),
+        criterion("Vendor Invoice Date", FindCriterion::Matches, "D1Date",
+                  "Give vendor invoice date to find."),
+        criterion("Purchase Order No.", FindCriterion::Matches, "D2", "Give purchase order no. to find."),
+        criterion("Purchase Order Date", FindCriterion::Matches, "D2Date",
+                  "Give purchase order date to find."),
+        criterion("Vendor Name", FindCriterion::Contains, "Text1", "Give vendor name to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    return m;
+}
+
+FindMember FindPReturns()
+{
+    FindMember m = purchaseMember("FindPReturns", "Find Purchase Returns", "Purchase Returns", 25, 62);
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,  FindColumn::VendorInvoiceNo,
+                 FindColumn::PurchaseDate, FindColumn::Vendor, FindColumn::Terms,
+                 FindColumn::Amount,   FindColumn::Status};
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
+        criterion("Purchase No.", FindCriterion::Matches, "D2", "Give purchase no. to find."),
+        criterion("Purchase Date", FindCriterion::Matches, "D2Date", "Give purchase date to find."),
+        criterion("Vendor Name", FindCriterion::Contains, "Text1", "Give vendor name to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    return m;
+}
+
 FindMember FindTransfers()
 {
     FindMember m = stockMember(QStringLiteral("FindTransfers"), QStringLiteral("Find Inventory Transfers"),
@@ -138,8 +225,8 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
 
     ColList = new QComboBox(this);
     ColList->setObjectName(QStringLiteral("ColList"));
-    ColList->addItems({QStringLiteral("Serial No."), QStringLiteral("Date"), m_member.thirdCaption,
-                       QStringLiteral("Amount")});
+    for (const FindCriterion& c : m_member.criteriaList())
+        ColList->addItem(c.caption);
     ValueBox = new QLineEdit(this);
     ValueBox->setObjectName(QStringLiteral("ValueBox"));
     ValueBox->setMaxLength(250);
@@ -161,8 +248,13 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
     TranGrid->setReadOnly(true);
     TranGrid->setAllowDelete(false);
     std::vector<GridColumn> columns;
-    for (FindColumn c : m_member.columns)
+    for (FindColumn c : m_member.columns) {
         columns.push_back(listColumn(c));
+        for (const auto& [column, caption] : m_member.captions) {
+            if (column == c)
+                columns.back().caption = caption;
+        }
+    }
     TranGrid->setColumns(std::move(columns));
     TranGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
 
@@ -269,7 +361,8 @@ void FindDialog::ColList_Click()
     const int index = ColList->currentIndex();
     if (index < 0)
         return;
-    const bool date = index == 1;
+    const std::vector<FindCriterion> criteria = m_member.criteriaList();
+    const bool date = index < int(criteria.size()) && criteria[size_t(index)].kind == FindCriterion::Date;
     ValueBox->setVisible(!date);
     TrDate->setVisible(date);
 }
@@ -282,37 +375,37 @@ void FindDialog::refuse(const QString& message)
 
 void FindDialog::FindBttn_Click()
 {
+    const std::vector<FindCriterion> criteria = m_member.criteriaList();
+    const int index = ColList->currentIndex();
+    if (index < 0 || index >= int(criteria.size()))
+        return;
+    const FindCriterion& c = criteria[size_t(index)];
     const QString value = ValueBox->text();
+    const QString field = QStringLiteral("t.\"%1\"").arg(c.field);
     QString condition;
     QVariantList params;
-    switch (ColList->currentIndex()) {
-    case 0: {
+    switch (c.kind) {
+    case FindCriterion::Number:
+    case FindCriterion::Amount: {
         const std::optional<double> number = parseNumber(value);
         if (!number)
-            return refuse(QStringLiteral("Give serial no. to find."));
-        condition = QStringLiteral("t.DocNo = ?");
+            return refuse(c.message);
+        condition = c.kind == FindCriterion::Number ? field + QStringLiteral(" = ?")
+                                                    : QStringLiteral("round2(%1) = round2(?)").arg(field);
         params << *number;
         break;
     }
-    case 1:
-        condition = QStringLiteral("t.TranDate = ?");
+    case FindCriterion::Date:
+        condition = field + QStringLiteral(" = ?");
         params << dbDate(TrDate->date());
         break;
-    case 2:
+    case FindCriterion::Matches:
+    case FindCriterion::Contains:
         if (value.isEmpty())
-            return refuse(m_member.thirdMessage);
-        condition = QStringLiteral("t.\"%1\" LIKE '%' || ? || '%'").arg(m_member.thirdField);
+            return refuse(c.message);
+        condition = c.kind == FindCriterion::Matches ? field + QStringLiteral(" LIKE ?")
+                                                     : field + QStringLiteral(" LIKE '%' || ? || '%'");
         params << value;
-        break;
-    case 3: {
-        const std::optional<double> number = parseNumber(value);
-        if (!number)
-            return refuse(QStringLiteral("Give amount to find."));
-        condition = QStringLiteral("round2(t.tramount) = round2(?)");
-        params << *number;
-        break;
-    }
-    default:
         break;
     }
     fetch(condition, params);

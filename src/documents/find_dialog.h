@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class DataGrid;
@@ -27,7 +28,27 @@ enum class FindColumn {
     Vendor,        // "Vendor" text1
     Terms,         // "Terms of Payment" Nature
     Amount,        // "Amount" tramount
-    Status         // "Status": "Cancelled" or empty
+    Status,        // "Status": "Cancelled" or empty
+    VendorInvoiceNo,    // "Vendor Invoice No." D1
+    VendorInvoiceDate,  // "Invoice Date" D1Date
+    OrderNo,            // "P. O. No." D2
+    OrderDate,          // "P. O. Date" D2Date
+    PurchaseDate        // "Purchase Date" D2Date
+};
+
+// One entry of a find dialog's criterion list and what it searches.
+struct FindCriterion {
+    enum Kind {
+        Number,    // the value read as a number equals `field`; refused when it is none
+        Date,      // the date picker's date equals `field` (the picker replaces the value box)
+        Matches,   // `field` LIKE the value (its wildcards kept); refused when empty
+        Contains,  // `field` contains the value; refused when empty
+        Amount     // the value read as a number equals `field` at two decimals; refused when none
+    };
+    QString caption;
+    Kind kind = Contains;
+    QString field;    // Transactions column
+    QString message;  // "Cannot Find" when the value is refused
 };
 
 // What tells one find dialog from another.
@@ -45,12 +66,20 @@ struct FindMember {
     int browseRight = 0;
     // A transfer names a destination location that must exist as well.
     bool destinationLocation = false;
+    // The criteria in list order; empty: "Serial No.", "Date", the third one and "Amount".
+    std::vector<FindCriterion> criteria;
+    // The member's own captions of list columns.
+    std::vector<std::pair<FindColumn, QString>> captions;
+
+    std::vector<FindCriterion> criteriaList() const;
 };
 
 FindMember FindAddAdjustments();
 FindMember FindReduceAdjustments();
 FindMember FindTransfers();
 FindMember FindPO();
+FindMember FindPurchasesSimple();
+FindMember FindPReturns();
 
 // The modal search window of a document kind: lists every saved document of the type, narrows
 // the list by one criterion, sorts it by number or date, shows who added and last edited the
