@@ -228,6 +228,8 @@ const Opens Entries[] = {
     {"Maintain_90", "InvValuation", How::Modal, 34},
     {"Maintain_102", "InventorySettings", How::Modal, 38},
     {"Maintain_140", "Employees", How::Modal, 43},
+    {"PurchMod_10", "PurchaseOrders", How::Child, 52},
+    {"RecordNew_2", "PurchaseOrders", How::Child, 52},
     {"PurchMod_35", "PurchaseBillsSimple", How::Child, 57},
     {"PurchMod_40", "PurchaseReturns", How::Child, 60},
     {"RecordNew_0", "PurchaseBillsSimple", How::Child, 57},
