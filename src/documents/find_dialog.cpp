@@ -78,6 +78,14 @@ GridColumn listColumn(FindColumn column)
         return make("D2Date", "  P. O. Date", 1245, Qt::AlignHCenter);
     case FindColumn::PurchaseDate:
         return make("D2Date", "Purchase Date", 1245, Qt::AlignHCenter);
+    case FindColumn::ChallanNo:
+        return make("D2", "D. C. No.", 1245, Qt::AlignHCenter);
+    case FindColumn::ChallanDate:
+        return make("D2Date", "D. C. Date", 1245, Qt::AlignHCenter);
+    case FindColumn::InvoiceNo:
+        return make("D1", "Invoice No.", 1245, Qt::AlignHCenter);
+    case FindColumn::InvoiceDate:
+        return make("D1Date", "Invoice Date", 1245, Qt::AlignHCenter);
     }
     return {};
 }
@@ -205,8 +213,8 @@ FindCriterion criterion(const char* caption, FindCriterion::Kind kind, const cha
     return {QString::fromLatin1(caption), kind, QString::fromLatin1(field), QString::fromLatin1(message)};
 }
 
-// The purchase side's lists: the vendor's documents with their amounts and marks.
-FindMember purchaseMember(const char* name, const char* caption, const char* heading, int tranType,
+// The trading documents' lists: the party's documents with their amounts and marks.
+FindMember tradingMember(const char* name, const char* caption, const char* heading, int tranType,
                           int browseRight)
 {
     FindMember m;
@@ -225,7 +233,7 @@ FindMember purchaseMember(const char* name, const char* caption, const char* hea
 
 FindMember FindPurchasesSimple()
 {
-    FindMember m = purchaseMember("FindPurchasesSimple", "Find Purchases", "Purchases", 22, 59);
+    FindMember m = tradingMember("FindPurchasesSimple", "Find Purchases", "Purchases", 22, 59);
     m.columns = {FindColumn::SerialNo,  FindColumn::Date,   FindColumn::VendorInvoiceNo,
                  FindColumn::VendorInvoiceDate, FindColumn::OrderNo, FindColumn::OrderDate,
                  FindColumn::Vendor,    FindColumn::Terms,  FindColumn::Amount,
@@ -247,7 +255,7 @@ FindMember FindPurchasesSimple()
 
 FindMember FindPReturns()
 {
-    FindMember m = purchaseMember("FindPReturns", "Find Purchase Returns", "Purchase Returns", 25, 62);
+    FindMember m = tradingMember("FindPReturns", "Find Purchase Returns", "Purchase Returns", 25, 62);
     m.columns = {FindColumn::SerialNo, FindColumn::Date,  FindColumn::VendorInvoiceNo,
                  FindColumn::PurchaseDate, FindColumn::Vendor, FindColumn::Terms,
                  FindColumn::Amount,   FindColumn::Status};
@@ -258,6 +266,52 @@ FindMember FindPReturns()
         criterion("Purchase No.", FindCriterion::Matches, "D2", "Give purchase no. to find."),
         criterion("Purchase Date", FindCriterion::Matches, "D2Date", "Give purchase date to find."),
         criterion("Vendor Name", FindCriterion::Contains, "Text1", "Give vendor name to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    return m;
+}
+
+FindMember FindSalesSimple()
+{
+    FindMember m = tradingMember("FindSalesSimple", "Find Sales", "Sale Invoices", 32, 97);
+    m.columns = {FindColumn::SerialNo,  FindColumn::Date,        FindColumn::PONo,
+                 FindColumn::PODate,    FindColumn::ChallanNo,   FindColumn::ChallanDate,
+                 FindColumn::Customer,  FindColumn::Terms,       FindColumn::Amount,
+                 FindColumn::Status};
+    m.captions.insert(m.captions.end(), {{FindColumn::PONo, QStringLiteral("  P. O. No.")},
+                                         {FindColumn::PODate, QStringLiteral("  P. O. Date")},
+                                         {FindColumn::ChallanNo, QStringLiteral("  D. C. No.")},
+                                         {FindColumn::ChallanDate, QStringLiteral("  D. C. Date")}});
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
+        criterion("Purchase Order No.", FindCriterion::Matches, "D1", "Give purchase order no. to find."),
+        criterion("Purchase Order Date", FindCriterion::Matches, "D1Date",
+                  "Give purchase order date to find."),
+        criterion("Delivery Challan No.", FindCriterion::Matches, "D2",
+                  "Give delivery challan no. to find."),
+        criterion("Delivery Challan Date", FindCriterion::Matches, "D2Date",
+                  "Give delivery challan date to find."),
+        criterion("Customer Name", FindCriterion::Contains, "Text1", "Give customer name to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    return m;
+}
+
+FindMember FindSReturns()
+{
+    FindMember m = tradingMember("FindSReturns", "Find Sale Returns", "Sale Returns", 35, 100);
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,     FindColumn::InvoiceNo,
+                 FindColumn::InvoiceDate, FindColumn::Customer, FindColumn::Terms,
+                 FindColumn::Amount,   FindColumn::Status};
+    m.captions.insert(m.captions.end(), {{FindColumn::InvoiceNo, QStringLiteral("  Invoice No.")},
+                                         {FindColumn::InvoiceDate, QStringLiteral("  Invoice Date")}});
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
+        criterion("Invoice No.", FindCriterion::Matches, "D1", "Give invoice no. to find."),
+        criterion("Invoice Date", FindCriterion::Matches, "D1Date", "Give invoice date to find."),
+        criterion("Customer Name", FindCriterion::Contains, "Text1", "Give customer name to find."),
         criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
     return m;
 }

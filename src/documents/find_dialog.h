@@ -40,7 +40,11 @@ enum class FindColumn {
     VendorInvoiceDate,  // "Invoice Date" D1Date
     OrderNo,            // "P. O. No." D2
     OrderDate,          // "P. O. Date" D2Date
-    PurchaseDate        // "Purchase Date" D2Date
+    PurchaseDate,       // "Purchase Date" D2Date
+    ChallanNo,          // "D. C. No." D2
+    ChallanDate,        // "D. C. Date" D2Date
+    InvoiceNo,          // "Invoice No." D1
+    InvoiceDate         // "Invoice Date" D1Date
 };
 
 // One entry of a find dialog's criterion list and what it searches.
@@ -91,6 +95,8 @@ FindMember FindSO();
 FindMember FindDC();
 FindMember FindPurchasesSimple();
 FindMember FindPReturns();
+FindMember FindSalesSimple();
+FindMember FindSReturns();
 
 // The modal search window of a document kind: lists every saved document of the type, narrows
 // the list by one criterion, sorts it by number or date, shows who added and last edited the

@@ -14,37 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-namespace {
-
-// The bill grid's own headings and widths; the other columns stay hidden.
-void showBillColumns(DataGrid* grid)
-{
-    struct Shown {
-        int col;
-        const char* caption;
-        int width;
-    };
-    const Shown shown[] = {{LineColumn::ItemCode, "     Item Code", 1395},
-                           {LineColumn::Description, "  Description", 4215},
-                           {LineColumn::Quantity, "     Quantity", 1200},
-                           {LineColumn::Unit, "  Unit", 600},
-                           {LineColumn::Rate, "         Rate", 1395},
-                           {LineColumn::Amount, "      Gross Amount", 1800},
-                           {LineColumn::DiscRate, "Disc %", 705},
-                           {LineColumn::Discount, "  Discount", 1005},
-                           {LineColumn::ValueExcl, "         Net Amount", 1995}};
-    std::vector<GridColumn> columns;
-    for (int col = 0; col < grid->columnCount(); ++col)
-        columns.push_back(grid->column(col));
-    for (const Shown& s : shown) {
-        columns[size_t(s.col)].caption = QString::fromLatin1(s.caption);
-        columns[size_t(s.col)].width = s.width;
-    }
-    grid->setColumns(std::move(columns));
-}
-
-}  // namespace
-
 DocumentSettings PurchaseBillsSimple::windowSettings()
 {
     DocumentSettings s;
@@ -93,7 +62,7 @@ PurchaseBillsSimple::PurchaseBillsSimple(QWidget* parent)
 
 PurchaseBillsSimple::PurchaseBillsSimple(DocumentSettings settings, const TotalsPanelSettings& totals,
                                          QWidget* parent)
-    : DocumentForm(std::move(settings), parent)
+    : TradingDocumentForm(std::move(settings), totals, parent)
 {
     Terms = headerBox(QStringLiteral("Terms"));
     D1 = headerBox(QStringLiteral("D1"));
@@ -108,16 +77,13 @@ PurchaseBillsSimple::PurchaseBillsSimple(DocumentSettings settings, const Totals
             selectAllOnFocus(box);
     }
     D2->installEventFilter(this);
-    showBillColumns(Grid);
-    m_totals = new TotalsPanel(totals, this, Frame1, TInc);
-    connect(m_totals, &TotalsPanel::changed, this, &DocumentForm::UpdateTotals);
 }
 
 bool PurchaseBillsSimple::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == D2 && event->type() == QEvent::FocusOut)
         D2_LostFocus();
-    return DocumentForm::eventFilter(watched, event);
+    return TradingDocumentForm::eventFilter(watched, event);
 }
 
 void PurchaseBillsSimple::D2_LostFocus()
@@ -135,33 +101,6 @@ void PurchaseBillsSimple::D2_LostFocus()
     } catch (const DbError&) {
         // Nothing looked up: the typed date stays.
     }
-}
-
-void PurchaseBillsSimple::clearHeader()
-{
-    m_totals->clear();
-}
-
-void PurchaseBillsSimple::showHeader(const Recordset& header)
-{
-    m_totals->show(header);
-}
-
-void PurchaseBillsSimple::fillHeader(HeaderRow& row)
-{
-    m_totals->fill(row);
-}
-
-QString PurchaseBillsSimple::headerRefusal(const Recordset& header) const
-{
-    const QString refusal = DocumentForm::headerRefusal(header);
-    return refusal.isEmpty() ? m_totals->refusal(header) : refusal;
-}
-
-double PurchaseBillsSimple::computeTotals()
-{
-    return m_totals->compute(lines()->sum(QStringLiteral("GrossAmt")), lines()->sum(QStringLiteral("DiscAmt")),
-                             lines()->sum(QStringLiteral("ItemValue")));
 }
 
 DocumentForm::SaveCheck PurchaseBillsSimple::vendorInvoiceCheck()

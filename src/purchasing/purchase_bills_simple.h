@@ -1,7 +1,6 @@
 #pragma once
 
-#include "documents/document_form.h"
-#include "documents/totals_panel.h"
+#include "documents/trading_document_form.h"
 
 class QPlainTextEdit;
 
@@ -11,15 +10,13 @@ class QPlainTextEdit;
 // names the vendor's invoice (D1, D1Dt) and the purchase order (D2, whose date D2Dt is looked
 // up when D2 is left); the totals panel takes the additional discount, carriage and the
 // amount paid.
-class PurchaseBillsSimple : public DocumentForm {
+class PurchaseBillsSimple : public TradingDocumentForm {
     Q_OBJECT
 public:
     explicit PurchaseBillsSimple(QWidget* parent = nullptr);
 
     static DocumentSettings windowSettings();
     static TotalsPanelSettings totalsSettings();
-
-    TotalsPanel* totals() const { return m_totals; }
 
     QLineEdit* Terms;
     QLineEdit* D1;
@@ -40,15 +37,7 @@ protected:
                         QWidget* parent);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void clearHeader() override;
-    void showHeader(const Recordset& header) override;
-    void fillHeader(HeaderRow& row) override;
-    QString headerRefusal(const Recordset& header) const override;
-    double computeTotals() override;
     std::vector<SaveCheck> saveChecks() override;
 
     SaveCheck vendorInvoiceCheck();
-
-private:
-    TotalsPanel* m_totals;
 };
