@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/stock_rules.h"
 #include "firm_generator.h"
 #include "ledger_bench_support.h"
 #include "stock/balance_query.h"
@@ -52,6 +53,34 @@ const QString PlainReorder = QStringLiteral(
     "GROUP BY i.ItemCode, i.ReorderLevel, i.Unit, i.ItemName "
     "HAVING TBal <= round2(i.ReorderLevel) ORDER BY i.ItemCode");
 
+// The same balances over the covering index of the counted lines, every limit tested per line.
+const QString FourSums = QStringLiteral(
+    "SELECT i.ItemCode, i.ItemName, round2(s.OpIn - s.OpOut) AS OpBal, round2(s.ClIn - s.OpIn) AS "
+    "QtyIn, round2(s.ClOut - s.OpOut) AS QtyOut, round2(s.ClIn - s.ClOut) AS ClBal, i.Unit, "
+    "i.ValuationCost2, round2(round2(s.ClIn - s.ClOut) * COALESCE(i.ValuationCost2, 0)) AS "
+    "ItemValues FROM (SELECT f.ItemCode AS ItemCode, "
+    "TOTAL(CASE WHEN f.LineDate < ? THEN f.StockIn END) AS OpIn, "
+    "TOTAL(CASE WHEN f.LineDate < ? THEN f.StockOut END) AS OpOut, "
+    "TOTAL(CASE WHEN f.LineDate < ? THEN f.StockIn END) AS ClIn, "
+    "TOTAL(CASE WHEN f.LineDate < ? THEN f.StockOut END) AS ClOut "
+    "FROM StockFlow f WHERE f.LineCounts = 1 GROUP BY f.ItemCode) s "
+    "JOIN StockLevel3 i ON i.ItemCode = s.ItemCode WHERE i.CatID <> 'Service' "
+    "AND round2(s.ClIn - s.ClOut) <> 0 ORDER BY i.ItemCode");
+
+// Every item at every location as of a past date, over the headers.
+const QString PlainAsOf = QStringLiteral(
+    "SELECT i.ItemCode, b.LocationID, b.Balance FROM (SELECT f.ItemCode AS ItemCode, "
+    "f.LocationID AS LocationID, round2(TOTAL(f.StockIn) - TOTAL(f.StockOut)) AS Balance "
+    "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo WHERE t.Cancel = 0 AND "
+    "t.invledger = 0 AND t.TranDate < ? GROUP BY f.ItemCode, f.LocationID) b "
+    "JOIN StockLevel3 i ON i.ItemCode = b.ItemCode WHERE i.CatID <> 'Service' "
+    "ORDER BY b.ItemCode, b.LocationID");
+
+QDate pastDate()
+{
+    return firmToday().addYears(-1);
+}
+
 BalanceChoice allItems()
 {
     BalanceChoice choice;
@@ -82,6 +111,35 @@ void BM_AllItemBalances_Period_PlainJoin(benchmark::State& state)
     state.counters["items"] = rows;
 }
 BENCHMARK(BM_AllItemBalances_Period_PlainJoin)->Unit(benchmark::kMillisecond);
+
+void BM_AllItemBalances_Period_FourSumsOverIndex(benchmark::State& state)
+{
+    const QVariant from = dbDate(allItems().from);
+    const QVariant to = dbDate(allItems().to.addDays(1));
+    int rows = 0;
+    for (auto _ : state)
+        rows = db().query(FourSums, {from, from, to, to}).recordCount();
+    state.counters["items"] = rows;
+}
+BENCHMARK(BM_AllItemBalances_Period_FourSumsOverIndex)->Unit(benchmark::kMillisecond);
+
+void BM_AllItemsAllLocations_AsOfPastDate_Ours(benchmark::State& state)
+{
+    int rows = 0;
+    for (auto _ : state)
+        rows = ItemBalance(StockScope::upTo(pastDate()), PerLocation::Yes).recordCount();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_AllItemsAllLocations_AsOfPastDate_Ours)->Unit(benchmark::kMillisecond);
+
+void BM_AllItemsAllLocations_AsOfPastDate_PlainJoin(benchmark::State& state)
+{
+    int rows = 0;
+    for (auto _ : state)
+        rows = db().query(PlainAsOf, {dbDate(pastDate().addDays(1))}).recordCount();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_AllItemsAllLocations_AsOfPastDate_PlainJoin)->Unit(benchmark::kMillisecond);
 
 void BM_CategoryBalances_Period_Ours(benchmark::State& state)
 {
@@ -143,6 +201,14 @@ void checkAndPrintPlans()
                 ours.recordCount(), same(ours, plain, 9) ? "agree" : "DISAGREE",
                 reorder.recordCount(), ReorderCount(),
                 same(reorder, plainReorder, 5) ? "agree" : "DISAGREE");
+    const Recordset asOf = ItemBalance(StockScope::upTo(pastDate()), PerLocation::Yes);
+    const Recordset plainAsOf = db().query(PlainAsOf, {dbDate(pastDate().addDays(1))});
+    std::printf("all items x all locations as of %s: %d rows, ours and the plain join %s\n",
+                qPrintable(dbDate(pastDate())), asOf.recordCount(),
+                same(asOf, plainAsOf, 3) ? "agree" : "DISAGREE");
+    const SqlFragment perLocation = balanceSubquery(StockScope::upTo(pastDate()), PerLocation::Yes);
+    printPlan("all items x all locations as of a past date, ours (its grouped lines)",
+              perLocation.sql, perLocation.params);
     const SqlFragment balances = balanceRowsQuery(allItems());
     printPlan("all-item balances with a period, ours", balances.sql, balances.params);
     printPlan("all-item balances with a period, plain join", PlainBalances, plainParams());

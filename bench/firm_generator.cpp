@@ -7,10 +7,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-
-#include <cstdio>
 #include <QVariantList>
-
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -20,9 +18,9 @@ const int Days = 3 * 365;
 
 struct Kind {
     int type;
-    int weight;      // share of the documents
-    bool in;         // lines bring stock in
-    bool invledger;  // written with invledger Yes (movement code 23)
+    int weight;     // share of the documents
+    bool in;        // lines bring stock in
+    bool invledger; // written with invledger Yes (movement code 23)
     bool transfer = false;
     bool production = false;
 };
@@ -58,7 +56,7 @@ QString itemCode(int sub, int item)
     return subCat + QStringLiteral("%1").arg(item + 1, 4, 10, QLatin1Char('0'));
 }
 
-}  // namespace
+} // namespace
 
 QDate firmToday()
 {
@@ -187,17 +185,29 @@ void generateFirm(const QString& path, const FirmSize& size)
     db.execute("PRAGMA cache_size = -2000");
 }
 
+int benchLines()
+{
+    const int lines = qEnvironmentVariableIntValue("TARVIX_BENCH_LINES");
+    return lines > 0 ? lines : 1000000;
+}
+
 QString cachedFirm()
 {
     const QString folder = QStringLiteral(TARVIX_BENCH_CACHE);
     QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/firm-schema%1-v2.db").arg(TarvixSchemaVersion);
+    FirmSize size;
+    size.lines = benchLines();
+    const QString path =
+        folder +
+        QStringLiteral("/firm-schema%1-v2%2.db")
+            .arg(TarvixSchemaVersion)
+            .arg(size.lines == 1000000 ? QString() : QStringLiteral("-%1").arg(size.lines));
     if (!QFile::exists(path)) {
         const QString part = path + QStringLiteral(".part");
         QFile::remove(part);
         QElapsedTimer timer;
         timer.start();
-        generateFirm(part);
+        generateFirm(part, size);
         Database::instance().close();
         QFile::rename(part, path);
         std::printf("generated %s in %.1f s\n", qPrintable(path), timer.elapsed() / 1000.0);

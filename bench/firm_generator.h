@@ -19,6 +19,9 @@ QDate firmToday();
 // Writes the firm into a new database file at `path` (one transaction).
 void generateFirm(const QString& path, const FirmSize& size = {});
 
+// The number of lines of the benchmarks' firm: TARVIX_BENCH_LINES, 1,000,000 when not set.
+int benchLines();
+
 // The firm generated once into the benchmarks' cache folder (TARVIX_BENCH_CACHE) and kept
 // there between runs; copy it before writing to it.
 QString cachedFirm();

@@ -128,6 +128,40 @@ void BM_ItemLedger_PopularItem_Ours(benchmark::State& state)
 }
 BENCHMARK(BM_ItemLedger_PopularItem_Ours)->Unit(benchmark::kMillisecond);
 
+// The busiest item: every tenth sale invoice ends on the "Service" line.
+void BM_ItemLedger_BusiestItem_Ours(benchmark::State& state)
+{
+    qint64 rows = 0;
+    for (auto _ : state)
+        rows += loadLedgerRows(everything(QStringLiteral("Service"))).bin.recordCount();
+    state.counters["lines"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ItemLedger_BusiestItem_Ours)->Unit(benchmark::kMillisecond);
+
+void BM_ItemLedger_BusiestItem_PlainJoin(benchmark::State& state)
+{
+    qint64 rows = 0;
+    for (auto _ : state)
+        rows += db().query(PlainLedger, {0.0, QStringLiteral("Service")}).recordCount();
+    state.counters["lines"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ItemLedger_BusiestItem_PlainJoin)->Unit(benchmark::kMillisecond);
+
+// The most popular stock item.
+void BM_ItemLedger_PopularItem2000_Ours(benchmark::State& state)
+{
+    qint64 rows = 0;
+    const QString item = db().scalar(QStringLiteral("SELECT ItemCode FROM StockFlow WHERE "
+                                                    "LineCounts = 1 AND ItemCode <> 'Service' "
+                                                    "GROUP BY ItemCode ORDER BY count(*) DESC "
+                                                    "LIMIT 1"))
+                             .toString();
+    for (auto _ : state)
+        rows += loadLedgerRows(everything(item)).bin.recordCount();
+    state.counters["lines"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ItemLedger_PopularItem2000_Ours)->Unit(benchmark::kMillisecond);
+
 void BM_ItemLedger_PeriodAndLocation_Ours(benchmark::State& state)
 {
     int n = 0;

@@ -2,11 +2,10 @@
 // check and the orphan clean-up the login runs) and showing the login. The item list is not
 // read here; the main window's timer loads it after login.
 
-#include "firm_generator.h"
-
 #include "app/application.h"
 #include "app/login_form.h"
 #include "data/database.h"
+#include "firm_generator.h"
 #include "ui/window_registry.h"
 
 #include <QApplication>
@@ -36,7 +35,7 @@ void BM_StartToLoginWindow(benchmark::State& state)
 }
 BENCHMARK(BM_StartToLoginWindow)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -2,20 +2,17 @@
 // Each query is measured beside the plain join of StockFlow to Transactions that gives the same
 // result, and the query plans are printed before the figures.
 
-#include "firm_generator.h"
-
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/schema.h"
 #include "data/stock_rules.h"
+#include "firm_generator.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 
 namespace {
@@ -143,7 +140,7 @@ void BM_UpdateWeightedCosts_AllChanged(benchmark::State& state)
         state.PauseTiming();
         db().execute("UPDATE StockLevel3 SET ValuationCost2 = 0");
         state.ResumeTiming();
-        written = UpdateWeightedCosts(firmToday());
+        written = UpdateWeightedCosts(firmToday(), CostUpdate::All);
     }
     state.counters["items_written"] = written;
 }
@@ -158,6 +155,78 @@ void BM_UpdateWeightedCosts_NoneChanged(benchmark::State& state)
     state.counters["items_written"] = written;
 }
 BENCHMARK(BM_UpdateWeightedCosts_NoneChanged)->Unit(benchmark::kMillisecond);
+
+// A stock-added document of 500 lines of 500 items, saved before each update.
+qint64 write500LineDocument(int round)
+{
+    Transaction transaction(db());
+    const qint64 tranNo = newHeader();
+    Statement insert(db(),
+                     "INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn, ItemValue, "
+                     "LocationID) VALUES (?, ?, ?, ?, ?, 1)",
+                     QVariantList(5));
+    for (int serial = 1; serial <= 500; ++serial) {
+        insert.reset();
+        insert.bindAll({tranNo, serial, code((serial * 19 + round * 7) % 10000), 3.0 + round % 5,
+                        11.0 * serial});
+        insert.step();
+    }
+    transaction.commit();
+    return tranNo;
+}
+
+void BM_UpdateWeightedCosts_After500LineDocument(benchmark::State& state)
+{
+    UpdateWeightedCosts(firmToday());
+    int written = 0;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint64 tranNo = write500LineDocument(round++);
+        state.ResumeTiming();
+        written = UpdateWeightedCosts(firmToday());
+        state.PauseTiming();
+        dropDocument(tranNo);
+        UpdateWeightedCosts(firmToday());
+        state.ResumeTiming();
+    }
+    state.counters["items_written"] = written;
+}
+BENCHMARK(BM_UpdateWeightedCosts_After500LineDocument)->Unit(benchmark::kMillisecond);
+
+// The best hand-written form for the same answer: the plain join limited to the document's
+// items, read into a snapshot and written back per item.
+void BM_UpdateWeightedCosts_After500LineDocument_PlainJoinOfItsItems(benchmark::State& state)
+{
+    const QString sql = QString(PlainWeightedCosts)
+                            .replace("GROUP BY", "AND f.ItemCode IN (SELECT d.ItemCode FROM "
+                                                 "StockFlow d WHERE d.TranNo = ?) GROUP BY");
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint64 tranNo = write500LineDocument(round++);
+        state.ResumeTiming();
+        Transaction transaction(db());
+        Recordset costs = db().query(sql, {dbDate(firmToday().addDays(1)), tranNo});
+        Statement update(db(),
+                         "UPDATE StockLevel3 SET ValuationCost2 = ? WHERE ItemCode = ? AND "
+                         "ValuationType = 1 AND ValuationCost2 IS NOT ?",
+                         QVariantList(3));
+        for (costs.moveFirst(); !costs.eof(); costs.moveNext()) {
+            update.reset();
+            update.bindAll({costs.value("WeightedCosts"), costs.value("ItemCode"),
+                            costs.value("WeightedCosts")});
+            update.step();
+        }
+        transaction.commit();
+        state.PauseTiming();
+        dropDocument(tranNo);
+        UpdateWeightedCosts(firmToday());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UpdateWeightedCosts_After500LineDocument_PlainJoinOfItsItems)
+    ->Unit(benchmark::kMillisecond);
 
 // The plain form: the grouped join read into a snapshot, then one UPDATE per item.
 void BM_UpdateWeightedCosts_PlainJoinPerItem(benchmark::State& state)
@@ -270,13 +339,15 @@ void printPlans()
     printPlan("one item, ours", OneItem, {code(1)});
     printPlan("one item, plain join", PlainOneItem, {code(1)});
     const SqlFragment costs = weightedCostUpdate(firmToday());
-    printPlan("weighted costs, ours (one UPDATE ... FROM the grouped lines)", costs.sql,
+    printPlan("weighted costs, ours, every item (one UPDATE ... FROM the grouped lines)", costs.sql,
               costs.params);
+    const SqlFragment changed = weightedCostUpdate(firmToday(), CostUpdate::Changed);
+    printPlan("weighted costs, ours, the items in CostChanges", changed.sql, changed.params);
     printPlan("weighted costs, plain join read per item", PlainWeightedCosts,
               {dbDate(firmToday())});
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "analysis/analysis_windows.h"
 #include "app/about.h"
 #include "app/help_form.h"
 #include "app/login_form.h"
@@ -65,6 +66,7 @@ void registerAllWindows(WindowRegistry& registry)
     registerStockWindows(registry);
     registerPurchasingWindows(registry);
     registerSalesWindows(registry);
+    registerAnalysisWindows(registry);
     // Documents cannot reach the catalogue; "New Item" is handed the editor from here.
     DocumentForm::setNewItemAction(
         [](QWidget* parent) { showModalWindow(QStringLiteral("ModifyInventory"), parent); });

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/shipped_rows.h"
+#include "data/stock_rules.h"
 
 #include <QDate>
 
@@ -47,8 +48,9 @@ CREATE TABLE Transactions (
     invledger INTEGER NOT NULL DEFAULT 0
 );
 
--- LineCounts and LineDate are derived from the line's header by the triggers below and
--- written by nothing else: whether the line counts in balances and ledgers, and its date.
+-- LineCounts, LineDate and LineCosts are derived from the line's header by the triggers below
+-- and written by nothing else: whether the line counts in balances and ledgers, its date, and
+-- whether its stock-in enters the weighted cost.
 CREATE TABLE StockFlow (
     FlowId INTEGER PRIMARY KEY AUTOINCREMENT,
     TranNo INTEGER,
@@ -78,7 +80,8 @@ CREATE TABLE StockFlow (
     LocationID INTEGER,
     Balance REAL,
     LineCounts INTEGER DEFAULT 0,
-    LineDate TEXT
+    LineDate TEXT,
+    LineCosts INTEGER DEFAULT 0
 );
 
 CREATE TABLE StockLevel1 (
@@ -218,68 +221,170 @@ CREATE TABLE AccLevel3 (
 );
 )sql";
 
-const char* const IndexesSql = R"sql(
-CREATE INDEX Transactions_TypeDocNo ON Transactions (TranType, DocNo);
-CREATE INDEX Transactions_TypeDate ON Transactions (TranType, TranDate);
-CREATE INDEX StockFlow_Document ON StockFlow (TranNo, Serial);
-CREATE INDEX StockFlow_ItemLocation ON StockFlow (ItemCode, LocationID);
+// Everything below is kept apart from the tables so that an older file can be given it too.
+// CostChanges: the items whose weighted cost may have changed since the last cost update (a
+// missing CostRun row means that nothing is known and every cost is recomputed).
+const char* const DerivedSql = R"sql(
+CREATE TABLE IF NOT EXISTS CostChanges (
+    ItemCode TEXT NOT NULL PRIMARY KEY COLLATE NOCASE
+) WITHOUT ROWID;
+
+CREATE TABLE IF NOT EXISTS CostRun (
+    DateLimit TEXT
+);
+
+CREATE INDEX IF NOT EXISTS Transactions_TypeDocNo ON Transactions (TranType, DocNo);
+CREATE INDEX IF NOT EXISTS Transactions_TypeDate ON Transactions (TranType, TranDate);
+CREATE INDEX IF NOT EXISTS StockFlow_Document ON StockFlow (TranNo, Serial);
+CREATE INDEX IF NOT EXISTS StockFlow_ItemLocation ON StockFlow (ItemCode, LocationID);
 -- Every balance reads only this index: the counted lines of an item, by location and date.
 -- Partial, so that a new line enters it once, when its trigger marks it counted.
-CREATE INDEX StockFlow_Counted
+CREATE INDEX IF NOT EXISTS StockFlow_Counted
     ON StockFlow (LineCounts, ItemCode, LocationID, LineDate, StockIn, StockOut)
     WHERE LineCounts = 1;
-CREATE INDEX StockLevel2_Category ON StockLevel2 (CatID);
-CREATE INDEX StockLevel3_SubCategory ON StockLevel3 (SubCatID);
+-- A ledger's lines in the order it shows them: by date, then entry order (the row id).
+CREATE INDEX IF NOT EXISTS StockFlow_Ledger ON StockFlow (ItemCode, LineDate)
+    WHERE LineCounts = 1;
+-- The weighted cost of an item reads only this index.
+CREATE INDEX IF NOT EXISTS StockFlow_Costed
+    ON StockFlow (LineCosts, ItemCode, LineDate, StockIn, ItemValue)
+    WHERE LineCosts = 1 AND StockIn IS NOT NULL;
+CREATE INDEX IF NOT EXISTS StockLevel2_Category ON StockLevel2 (CatID);
+CREATE INDEX IF NOT EXISTS StockLevel3_SubCategory ON StockLevel3 (SubCatID);
 )sql";
 
 // The derived columns follow their header on every write to either table. A line whose
-// header is missing does not count and has no date. (These rely on SQLite's default of
-// recursive_triggers off.)
-const char* const LineTriggersSql = R"sql(
+// header is missing does not count and has no date. A stock-in line that enters or leaves the
+// weighted cost, or changes there, marks its item in CostChanges. (These rely on SQLite's
+// default of recursive_triggers off.)
+const char* const TriggersSql = R"sql(
+DROP TRIGGER IF EXISTS StockFlow_LineInserted;
+DROP TRIGGER IF EXISTS StockFlow_LineMoved;
+DROP TRIGGER IF EXISTS StockFlow_CostLineChanged;
+DROP TRIGGER IF EXISTS StockFlow_CostLineDeleted;
+DROP TRIGGER IF EXISTS Transactions_HeaderInserted;
+DROP TRIGGER IF EXISTS Transactions_HeaderChanged;
+DROP TRIGGER IF EXISTS Transactions_HeaderDeleted;
+DROP TRIGGER IF EXISTS StockLevel3_CostItemAdded;
+DROP TRIGGER IF EXISTS StockLevel3_CostItemChanged;
+DROP TRIGGER IF EXISTS StockLevel3_CostItemDeleted;
+
 CREATE TRIGGER StockFlow_LineInserted AFTER INSERT ON StockFlow
 BEGIN
-    UPDATE StockFlow SET LineCounts = %1, LineDate = %2 WHERE FlowId = NEW.FlowId;
+    UPDATE StockFlow SET (LineCounts, LineDate, LineCosts) = (%1) WHERE FlowId = NEW.FlowId;
+    -- A line inserted with the derived values already right is not seen as changed above.
+    INSERT OR IGNORE INTO CostChanges (ItemCode)
+        SELECT ItemCode FROM StockFlow
+        WHERE FlowId = NEW.FlowId AND LineCosts = 1 AND StockIn IS NOT NULL;
 END;
 
-CREATE TRIGGER StockFlow_LineMoved AFTER UPDATE OF TranNo, LineCounts, LineDate ON StockFlow
-WHEN NEW.LineCounts IS NOT %1 OR NEW.LineDate IS NOT %2
+CREATE TRIGGER StockFlow_LineMoved AFTER UPDATE OF TranNo, LineCounts, LineDate, LineCosts
+ON StockFlow
+WHEN (NEW.LineCounts, NEW.LineDate, NEW.LineCosts) IS NOT (%1)
 BEGIN
-    UPDATE StockFlow SET LineCounts = %1, LineDate = %2 WHERE FlowId = NEW.FlowId;
+    UPDATE StockFlow SET (LineCounts, LineDate, LineCosts) = (%1) WHERE FlowId = NEW.FlowId;
 END;
-)sql";
 
-// What a line's derived columns should hold, from its header.
-const char* const HeaderCounts =
-    "COALESCE((SELECT t.Cancel = 0 AND t.invledger = 0 FROM Transactions t WHERE t.TranNo = "
-    "NEW.TranNo), 0)";
-const char* const HeaderDate =
-    "(SELECT t.TranDate FROM Transactions t WHERE t.TranNo = NEW.TranNo)";
+CREATE TRIGGER StockFlow_CostLineChanged
+AFTER UPDATE OF ItemCode, StockIn, ItemValue, LineCosts, LineDate ON StockFlow
+WHEN ((OLD.LineCosts = 1 AND OLD.StockIn IS NOT NULL)
+      OR (NEW.LineCosts = 1 AND NEW.StockIn IS NOT NULL))
+  AND (OLD.ItemCode IS NOT NEW.ItemCode OR OLD.StockIn IS NOT NEW.StockIn
+       OR OLD.ItemValue IS NOT NEW.ItemValue OR OLD.LineCosts IS NOT NEW.LineCosts
+       OR OLD.LineDate IS NOT NEW.LineDate)
+BEGIN
+    INSERT OR IGNORE INTO CostChanges (ItemCode)
+        SELECT OLD.ItemCode WHERE OLD.ItemCode IS NOT NULL
+        UNION SELECT NEW.ItemCode WHERE NEW.ItemCode IS NOT NULL;
+END;
 
-const char* const HeaderTriggersSql = R"sql(
+CREATE TRIGGER StockFlow_CostLineDeleted AFTER DELETE ON StockFlow
+WHEN OLD.LineCosts = 1 AND OLD.StockIn IS NOT NULL AND OLD.ItemCode IS NOT NULL
+BEGIN
+    INSERT OR IGNORE INTO CostChanges (ItemCode) VALUES (OLD.ItemCode);
+END;
+
 CREATE TRIGGER Transactions_HeaderInserted AFTER INSERT ON Transactions
 BEGIN
     UPDATE StockFlow SET LineCounts = (NEW.Cancel = 0 AND NEW.invledger = 0),
-                         LineDate = NEW.TranDate
+                         LineDate = NEW.TranDate,
+                         LineCosts = (NEW.Cancel = 0 AND NEW.TranType IN (%2))
     WHERE TranNo = NEW.TranNo;
 END;
 
 CREATE TRIGGER Transactions_HeaderChanged
-AFTER UPDATE OF TranNo, Cancel, invledger, TranDate ON Transactions
+AFTER UPDATE OF TranNo, Cancel, invledger, TranDate, TranType ON Transactions
 WHEN OLD.TranNo IS NOT NEW.TranNo OR OLD.Cancel IS NOT NEW.Cancel
   OR OLD.invledger IS NOT NEW.invledger OR OLD.TranDate IS NOT NEW.TranDate
+  OR OLD.TranType IS NOT NEW.TranType
 BEGIN
-    UPDATE StockFlow SET LineCounts = 0, LineDate = NULL
+    UPDATE StockFlow SET LineCounts = 0, LineDate = NULL, LineCosts = 0
     WHERE TranNo = OLD.TranNo AND OLD.TranNo IS NOT NEW.TranNo;
     UPDATE StockFlow SET LineCounts = (NEW.Cancel = 0 AND NEW.invledger = 0),
-                         LineDate = NEW.TranDate
+                         LineDate = NEW.TranDate,
+                         LineCosts = (NEW.Cancel = 0 AND NEW.TranType IN (%2))
     WHERE TranNo = NEW.TranNo;
 END;
 
 CREATE TRIGGER Transactions_HeaderDeleted AFTER DELETE ON Transactions
 BEGIN
-    UPDATE StockFlow SET LineCounts = 0, LineDate = NULL WHERE TranNo = OLD.TranNo;
+    UPDATE StockFlow SET LineCounts = 0, LineDate = NULL, LineCosts = 0
+    WHERE TranNo = OLD.TranNo;
+END;
+
+-- What the cost rule reads of an item: whether it exists, its code, its valuation type, its
+-- category, and the stored cost it compares with.
+CREATE TRIGGER StockLevel3_CostItemAdded AFTER INSERT ON StockLevel3
+BEGIN
+    INSERT OR IGNORE INTO CostChanges (ItemCode) VALUES (NEW.ItemCode);
+END;
+
+CREATE TRIGGER StockLevel3_CostItemChanged
+AFTER UPDATE OF ItemCode, ValuationType, CatID, ValuationCost2 ON StockLevel3
+WHEN OLD.ItemCode IS NOT NEW.ItemCode OR OLD.ValuationType IS NOT NEW.ValuationType
+  OR OLD.CatID IS NOT NEW.CatID OR OLD.ValuationCost2 IS NOT NEW.ValuationCost2
+BEGIN
+    INSERT OR IGNORE INTO CostChanges (ItemCode) VALUES (OLD.ItemCode), (NEW.ItemCode);
+END;
+
+CREATE TRIGGER StockLevel3_CostItemDeleted AFTER DELETE ON StockLevel3
+BEGIN
+    INSERT OR IGNORE INTO CostChanges (ItemCode) VALUES (OLD.ItemCode);
 END;
 )sql";
+
+// What a line's derived columns should hold, from its header (one row even without a header).
+const char* const HeaderValues =
+    "SELECT COALESCE(MAX(t.Cancel = 0 AND t.invledger = 0), 0), MAX(t.TranDate), "
+    "COALESCE(MAX(t.Cancel = 0 AND t.TranType IN (%1)), 0) FROM Transactions t "
+    "WHERE t.TranNo = NEW.TranNo";
+
+// Gives a file every index, derived table and trigger of this version.
+void createDerivedSchema(Database& db)
+{
+    const QString types = weightedCostTypes();
+    db.executeScript(QString::fromUtf8(DerivedSql));
+    db.executeScript(
+        QString::fromUtf8(TriggersSql).arg(QString::fromUtf8(HeaderValues).arg(types), types));
+}
+
+// Version 1 had neither the cost column nor the cost's change record. The column is filled
+// before its index and triggers exist; the missing CostRun row makes the next cost update a
+// full one.
+void upgradeFromVersion1(Database& db)
+{
+    db.execute(QStringLiteral("ALTER TABLE StockFlow ADD COLUMN LineCosts INTEGER DEFAULT 0"));
+    db.executeScript(QStringLiteral(
+        "DROP TRIGGER IF EXISTS StockFlow_LineInserted; DROP TRIGGER IF EXISTS StockFlow_LineMoved;"
+        "DROP TRIGGER IF EXISTS Transactions_HeaderInserted;"
+        "DROP TRIGGER IF EXISTS Transactions_HeaderChanged;"
+        "DROP TRIGGER IF EXISTS Transactions_HeaderDeleted;"));
+    db.execute(QStringLiteral("UPDATE StockFlow SET LineCosts = 1 WHERE TranNo IN (SELECT TranNo "
+                              "FROM Transactions WHERE Cancel = 0 AND "
+                              "TranType IN (%1))")
+                   .arg(weightedCostTypes()));
+    createDerivedSchema(db);
+}
 
 [[noreturn]] void refuse(const QString& path, const QString& reason)
 {
@@ -287,15 +392,12 @@ END;
     throw DbError(QStringLiteral("%1: %2").arg(path, reason));
 }
 
-}  // namespace
+} // namespace
 
 void createTarvixSchema(Database& db)
 {
     db.executeScript(QString::fromUtf8(TablesSql));
-    db.executeScript(QString::fromUtf8(IndexesSql));
-    db.executeScript(QString::fromUtf8(LineTriggersSql)
-                         .arg(QLatin1String(HeaderCounts), QLatin1String(HeaderDate)));
-    db.executeScript(QString::fromUtf8(HeaderTriggersSql));
+    createDerivedSchema(db);
 }
 
 void openTarvixDatabase(const QString& path)
@@ -308,6 +410,16 @@ void openTarvixDatabase(const QString& path)
             refuse(path, QStringLiteral("the database was written by a newer version of Tarvix."));
         if (version == TarvixSchemaVersion)
             return;
+        if (version == 1) {
+            Transaction transaction(db);
+            // Another Tarvix may have upgraded the file meanwhile; the write lock settles it.
+            if (db.scalar(QStringLiteral("PRAGMA user_version")).toInt() == 1) {
+                upgradeFromVersion1(db);
+                db.execute(QStringLiteral("PRAGMA user_version = %1").arg(TarvixSchemaVersion));
+            }
+            transaction.commit();
+            return;
+        }
         if (version != 0)
             refuse(path,
                    QStringLiteral("the database has an unknown layout (version %1).").arg(version));

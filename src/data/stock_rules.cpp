@@ -2,6 +2,8 @@
 
 #include "data/database.h"
 
+#include <algorithm>
+
 namespace {
 
 // Both limits compare with "less than" so that a date stored with a time of day still falls
@@ -11,7 +13,7 @@ QString limitDate(const StockScope& scope)
     return dbDate(scope.limit == DateLimit::UpTo ? scope.date.addDays(1) : scope.date);
 }
 
-}  // namespace
+} // namespace
 
 SqlFragment countedLinesCondition(const StockScope& scope, const QString& alias)
 {
@@ -54,10 +56,9 @@ QVariant ItemBalance(const QString& itemCode, const StockScope& scope)
     const SqlFragment where = countedLinesCondition(scope);
     // Grouped, so that an item without counted lines gives no row (null), not 0.
     const QString sql =
-        QStringLiteral(
-            "SELECT %1 FROM StockFlow f WHERE %2 AND f.ItemCode = ? AND NOT EXISTS "
-            "(SELECT 1 FROM StockLevel3 i WHERE i.ItemCode = ? AND i.CatID = 'Service') "
-            "GROUP BY f.ItemCode")
+        QStringLiteral("SELECT %1 FROM StockFlow f WHERE %2 AND f.ItemCode = ? AND NOT EXISTS "
+                       "(SELECT 1 FROM StockLevel3 i WHERE i.ItemCode = ? AND i.CatID = 'Service') "
+                       "GROUP BY f.ItemCode")
             .arg(balanceExpression(), where.sql);
     return Database::instance().scalar(sql, where.params + QVariantList{itemCode, itemCode});
 }
@@ -98,34 +99,63 @@ QString weightedCostTypes()
     return QStringLiteral("11, 21, 22, 42, 45");
 }
 
-SqlFragment weightedCostUpdate(const QDate& today)
+SqlFragment weightedCostUpdate(const QDate& today, CostUpdate update)
 {
     // Grouped per item first, then joined to the catalogue: lines of items missing from it drop
-    // out there. invledger and the location are not looked at. Only a cost that differs from
-    // the stored one is written.
+    // out there. invledger and the location are not looked at. A quantity within floating-point
+    // residue of 0 (10 - 10) is 0; any other positive quantity divides, however small. Only a
+    // cost that differs from the stored one is written.
     const QString sql =
         QStringLiteral(
             "WITH Costs AS ("
             " SELECT f.ItemCode AS ItemCode,"
-            "  CASE WHEN round2(SUM(f.StockIn)) > 0 THEN TOTAL(f.ItemValue) / SUM(f.StockIn)"
+            "  CASE WHEN SUM(f.StockIn) > 1e-9 THEN TOTAL(f.ItemValue) / SUM(f.StockIn)"
             "  ELSE 0 END AS WeightedCosts"
-            " FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo"
-            " WHERE t.TranType IN (%1) AND t.Cancel = 0 AND t.TranDate < ?"
-            "  AND f.StockIn IS NOT NULL"
+            " FROM StockFlow f"
+            " WHERE f.LineCosts = 1 AND f.StockIn IS NOT NULL AND f.LineDate < ?%1"
             " GROUP BY f.ItemCode)"
             " UPDATE StockLevel3 SET ValuationCost2 = Costs.WeightedCosts FROM Costs"
             " WHERE StockLevel3.ItemCode = Costs.ItemCode AND StockLevel3.ValuationType = 1"
             "  AND %2 AND StockLevel3.ValuationCost2 IS NOT Costs.WeightedCosts")
-            .arg(weightedCostTypes(), stockItemCondition(QStringLiteral("StockLevel3")));
+            .arg(update == CostUpdate::Changed
+                     ? QStringLiteral(" AND f.ItemCode IN (SELECT c.ItemCode FROM CostChanges c)")
+                     : QString(),
+                 stockItemCondition(QStringLiteral("StockLevel3")));
     return {sql, {dbDate(today.addDays(1))}};
 }
 
-int UpdateWeightedCosts(const QDate& today)
+int UpdateWeightedCosts(const QDate& today, CostUpdate update)
 {
     Database& db = Database::instance();
-    const SqlFragment update = weightedCostUpdate(today);
+    const QString limit = dbDate(today.addDays(1));
     Transaction transaction(db);
-    const int written = db.execute(update.sql, update.params);
+    const QVariant lastLimit = db.scalar(QStringLiteral("SELECT DateLimit FROM CostRun"));
+    if (lastLimit.isNull())
+        update = CostUpdate::All;
+    if (update == CostUpdate::Changed && lastLimit.toString() != limit) {
+        // The lines between the two limits have come within the date limit, or left it when
+        // the clock went back.
+        const auto [low, high] = std::minmax(lastLimit.toString(), limit);
+        db.execute(QStringLiteral("INSERT OR IGNORE INTO CostChanges (ItemCode) "
+                                  "SELECT f.ItemCode FROM Transactions t "
+                                  "JOIN StockFlow f ON f.TranNo = t.TranNo "
+                                  "WHERE t.TranType IN (%1) AND t.TranDate >= ? AND t.TranDate < ? "
+                                  "AND f.LineCosts = 1 AND f.StockIn IS NOT NULL")
+                       .arg(weightedCostTypes()),
+                   {low, high});
+    }
+    int written = 0;
+    if (update == CostUpdate::All ||
+        db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM CostChanges)")).toBool()) {
+        const SqlFragment statement = weightedCostUpdate(today, update);
+        written = db.execute(statement.sql, statement.params);
+        // Also forgets the items this update has just written.
+        db.execute(QStringLiteral("DELETE FROM CostChanges"));
+    }
+    if (lastLimit.toString() != limit) {
+        db.execute(QStringLiteral("DELETE FROM CostRun"));
+        db.execute(QStringLiteral("INSERT INTO CostRun (DateLimit) VALUES (?)"), {limit});
+    }
     transaction.commit();
     return written;
 }

@@ -78,13 +78,23 @@ struct StockFlags {
 // leaves them as they are and returns false.
 bool StockMovementFlags(int code, StockFlags& flags);
 
+// Which items a cost update recomputes.
+enum class CostUpdate {
+    Changed,  // those whose stock-in lines or catalogue row changed since the last update, and
+              // those with lines that have come within `today` since; every item when no
+              // update has run on this file yet
+    All       // every item
+};
+
 // Rewrites ValuationCost2 of weighted-average items from the stock-in lines of opening
 // balances, purchase bills, production notes and stock added that are not cancelled and dated
-// up to `today`. One transaction; unchanged costs are not rewritten. Returns the number of
-// items written.
-int UpdateWeightedCosts(const QDate& today = QDate::currentDate());
+// up to `today`: the value over the quantity, whenever the quantity is above 0, else 0. Both
+// forms write the same costs. One transaction; unchanged costs are not rewritten. Returns the
+// number of items written.
+int UpdateWeightedCosts(const QDate& today = QDate::currentDate(),
+                        CostUpdate update = CostUpdate::Changed);
 
 // The types whose stock-in lines enter the weighted cost.
 QString weightedCostTypes();
-// The one statement UpdateWeightedCosts runs.
-SqlFragment weightedCostUpdate(const QDate& today);
+// The statement that rewrites the costs: of every item, or of the items in CostChanges.
+SqlFragment weightedCostUpdate(const QDate& today, CostUpdate update = CostUpdate::All);

@@ -391,6 +391,11 @@ bool ConversionRunner::runNow()
     return run(true);
 }
 
+bool ConversionRunner::finishNow()
+{
+    return run(false);
+}
+
 bool ConversionRunner::run(bool openTarget)
 {
     if (!pending() || m_running)

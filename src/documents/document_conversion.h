@@ -134,6 +134,9 @@ public:
     void start(qint64 sourceTranNo);
     // Runs a pending conversion now (the timer's tick); false when none was pending.
     bool runNow();
+    // Runs a pending conversion now without opening the target (the window is closing or
+    // about to show another document); false when none was pending.
+    bool finishNow();
 
 signals:
     void started();

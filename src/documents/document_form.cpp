@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/number.h"
 #include "documents/amount_in_words.h"
+#include "documents/document_conversion.h"
 #include "documents/document_lines.h"
 #include "documents/document_numbers.h"
 #include "documents/document_party_lookup.h"
@@ -23,6 +24,7 @@
 #include "ui/one_shot_timer.h"
 #include "ui/rights.h"
 #include "ui/twips.h"
+#include "ui/widget_helpers.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -224,7 +226,7 @@ void DocumentForm::buildControls()
         m_party = new DocumentPartyLookup(*m_settings.party, this);
         m_header->addWidget(m_party, row++, 0, 1, 2);
     }
-    if (m_settings.employeeBox) {
+    if (m_settings.employee) {
         m_header->addWidget(label(this, QStringLiteral("Employee Reference")), row, 0);
         m_header->addWidget(EmpList, row++, 1);
     } else {
@@ -284,6 +286,7 @@ void DocumentForm::buildControls()
                                   [this](const ChosenItem& item) { m_lines->fillLine(item); },
                                   m_settings.listAboveCellTwips);
     m_lookup->setLineFill(m_settings.lineFill);
+    m_lookup->setCategorisedOnly(m_settings.itemsInCategories);
     if (m_settings.stockPanel) {
         StockBox = new StockPanel(*m_settings.stockPanel, this);
         StockBox->follow(ItemCodeList);
@@ -473,14 +476,19 @@ void DocumentForm::loadLists()
     }
 }
 
-void DocumentForm::closeEvent(QCloseEvent* event)
+bool DocumentForm::finishPendingStep()
 {
     if (m_busy && m_pending) {
         const std::function<void()> pending = std::move(m_pending);
         m_pending = nullptr;
         pending();
     }
-    if (m_busy) {
+    return !m_busy;
+}
+
+void DocumentForm::closeEvent(QCloseEvent* event)
+{
+    if (!finishPendingStep()) {
         event->ignore();
         return;
     }
@@ -606,6 +614,15 @@ void DocumentForm::LoadDocument()
 void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
 {
     AppState& state = AppState::instance();
+    // What is pending belongs to the document shown: it runs on that document before another
+    // one is shown, and a window busy with a save or a print shows nothing else.
+    const qint64 ledgerRef = state.LedgerRef;
+    const bool finished = finishPendingStep();
+    state.LedgerRef = ledgerRef;
+    if (!finished) {
+        state.LOpen = false;
+        return;
+    }
     Database& db = Database::instance();
     Recordset header;
     Recordset lines;
@@ -811,7 +828,7 @@ HeaderRow DocumentForm::headerRow() const
     HeaderRow row = HeaderRow::blank();
     row.set(QStringLiteral("DocNo"), docNoValue(DocNo->text()).value_or(0));
     row.set(QStringLiteral("TranDate"), dbDate(TrDate->date()));
-    row.set(QStringLiteral("EmpID"), !m_settings.employeeBox || EmpList->text().isEmpty()
+    row.set(QStringLiteral("EmpID"), !m_settings.employee || EmpList->text().isEmpty()
                                          ? 0
                                          : EmpList->boundValue().toInt());
     row.set(QStringLiteral("Desc"), Desc->text());
@@ -873,9 +890,49 @@ void DocumentForm::ValidateAndSave()
         NewDocument();
         break;
     default:
-        afterSave(AfterSaveAction);
+        if (ConversionRunner* runner = conversionRunner(AfterSaveAction)) {
+            // Closing or showing another document first finishes the conversion, quietly.
+            setPendingStep([runner] { runner->finishNow(); });
+            runner->start(m_shownTranNo);
+        } else {
+            afterSave(AfterSaveAction);
+        }
         break;
     }
+}
+
+QPushButton* DocumentForm::addConversion(Conversion conversion)
+{
+    auto* runner = new ConversionRunner(conversion, this);
+    const ConversionSettings& row = runner->settings();
+    m_conversions.push_back(runner);
+    QPushButton* button = makeButton(QString::fromLatin1(row.caption), QString::fromLatin1(row.button), this);
+    m_windowButtons->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, runner] { startConversion(runner); });
+    connect(runner, &ConversionRunner::finished, this, [this](const ConversionResult& result) {
+        if (result.ok())
+            NewDocument();
+        else
+            endBusy();
+    });
+    return button;
+}
+
+ConversionRunner* DocumentForm::conversionRunner(int afterSaveAction) const
+{
+    for (ConversionRunner* runner : m_conversions) {
+        if (runner->settings().afterSaveAction == afterSaveAction)
+            return runner;
+    }
+    return nullptr;
+}
+
+void DocumentForm::startConversion(ConversionRunner* runner)
+{
+    if (m_busy || !conversionMayStart(runner->conversion(), CancelOption->isChecked(), this))
+        return;
+    AfterSaveAction = runner->settings().afterSaveAction;
+    ValidateAndSave();
 }
 
 bool DocumentForm::WriteDocument()

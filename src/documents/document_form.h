@@ -13,7 +13,9 @@
 #include <memory>
 #include <vector>
 
+class ConversionRunner;
 class DataCombo;
+enum class Conversion;
 class DocumentPartyLookup;
 struct ChosenItem;
 class DataGrid;
@@ -163,6 +165,15 @@ protected:
     void setPendingStep(std::function<void()> pending) { m_pending = std::move(pending); }
     void endBusy();
 
+    // A Convert button, added to windowButtons(): its name, caption, right, code and timer are
+    // the conversion's row. A click checks the target's right and the Cancel box, saves with
+    // the row's code and then converts the saved document by its TranNo; the window takes no
+    // input until the conversion has run, and shows a new document after it (or the saved one
+    // again after a failure).
+    QPushButton* addConversion(Conversion conversion);
+    // The conversion that the save with this AfterSaveAction code starts, if the window has one.
+    ConversionRunner* conversionRunner(int afterSaveAction) const;
+
     // --- hooks -----------------------------------------------------------------------------
     // Blank the window's own header boxes for a new document.
     virtual void clearHeader() {}
@@ -224,6 +235,10 @@ private:
     void showHeaderBox(QWidget* box, const HeaderText& text, const QVariant& value);
     QVariant headerBoxValue(QWidget* box, const HeaderText& text) const;
     void setCancelLook();
+    void startConversion(ConversionRunner* runner);
+    // A pending step runs before the window shows another document; false when the window
+    // stays busy all the same (a save or print under way).
+    bool finishPendingStep();
     bool requeryTran();  // false (with the reason shown) when the query failed
     int tranRows() const;
     void positionTran();
@@ -245,5 +260,6 @@ private:
     DocumentPartyLookup* m_party = nullptr;
     bool m_busy = false;
     std::function<void()> m_pending;
+    std::vector<ConversionRunner*> m_conversions;
     QList<QPointer<QWidget>> m_lockedWidgets;
 };

@@ -70,6 +70,8 @@ struct DocumentSettings {
     // The party block (name with the drop-down of earlier parties, address, telephone) after
     // the header boxes; none when not set.
     std::optional<PartyBlock> party;
+    // The employee reference box (EmpID); without it EmpID is written 0.
+    bool employee = true;
     // The conversion marks text9 and text10 keep their first value when a document is saved
     // again (a window may opt out).
     bool keepConversionMarks = true;
@@ -77,8 +79,6 @@ struct DocumentSettings {
     // invledger of the header: the main window's stock-movement flag of the kind (none: 0,
     // the document moves stock).
     std::function<int()> invledger;
-    // The employee box ("Employee Reference"); without it EmpID is written 0.
-    bool employeeBox = true;
 
     // Lines
     QString quantityField = QStringLiteral("StockIn");
@@ -87,6 +87,8 @@ struct DocumentSettings {
     std::vector<LineFill> lineFill;
     QList<int> shownColumns = {0, 2, 3, 4, 5, 6};
     bool serialsButton = true;  // the Description cell's button to the product serials
+    // The item list offers only the items whose sub-category and category exist.
+    bool itemsInCategories = false;
     int listAboveFromRow = 7;     // first shown row from which the item list opens above the cell
     int listAboveCellTwips = 3200;  // how far above the row's top it opens there
     int listWidthTwips = 7800;

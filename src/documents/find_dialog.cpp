@@ -316,6 +316,28 @@ FindMember FindSReturns()
     return m;
 }
 
+FindMember FindIGP()
+{
+    FindMember m;
+    m.name = QStringLiteral("FindIGP");
+    m.caption = QStringLiteral("Find Inwards Gate Passes");
+    m.heading = QStringLiteral("Inwards Gate Passes");
+    m.tranType = 20;
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,    FindColumn::OrderNo, FindColumn::OrderDate,
+                 FindColumn::Vendor,   FindColumn::Vehicle, FindColumn::Driver,  FindColumn::Status};
+    m.captions = {{FindColumn::OrderNo, QStringLiteral("        P.O. No.")},
+                  {FindColumn::OrderDate, QStringLiteral("   P.O. Date")}};
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Purchase Order No.", FindCriterion::Contains, "D2", "Give purchase order no. to find."),
+        criterion("Vendor Name", FindCriterion::Contains, "Text1", "Give vendor name to find."),
+        criterion("Vehicle", FindCriterion::Contains, "Text7", "Give vehicle description to find."),
+        criterion("Driver", FindCriterion::Contains, "Text8", "Give driver name to find.")};
+    m.browseRight = 154;
+    return m;
+}
+
 FindMember FindTransfers()
 {
     FindMember m = stockMember(QStringLiteral("FindTransfers"), QStringLiteral("Find Inventory Transfers"),

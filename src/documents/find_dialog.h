@@ -97,6 +97,7 @@ FindMember FindPurchasesSimple();
 FindMember FindPReturns();
 FindMember FindSalesSimple();
 FindMember FindSReturns();
+FindMember FindIGP();
 
 // The modal search window of a document kind: lists every saved document of the type, narrows
 // the list by one criterion, sorts it by number or date, shows who added and last edited the

@@ -6,6 +6,8 @@
 #include "ui/lookup_list.h"
 #include "ui/twips.h"
 
+#include <QStringList>
+
 namespace {
 constexpr int BelowCell = 320;  // twips under the top of the cell's row
 // The list's property naming the grid that last had the focus, when grids share the list.
@@ -35,13 +37,19 @@ GridItemLookup::GridItemLookup(QWidget* window, DataGrid* grid, LookupList* list
 void GridItemLookup::setLineFill(std::vector<LineFill> fills)
 {
     m_fills = std::move(fills);
-    m_list->setQuery([rate = m_rateField, fills = m_fills](
-                         const QString& text) { return items(rate, text, true, fills); },
+    m_list->setQuery([rate = m_rateField, fills = m_fills, categorised = m_categorised](
+                         const QString& text) { return items(rate, text, true, fills, categorised); },
                      QStringLiteral("InvItem"), QStringLiteral("ItemCode"));
 }
 
+void GridItemLookup::setCategorisedOnly(bool categorised)
+{
+    m_categorised = categorised;
+    setLineFill(m_fills);
+}
+
 Recordset GridItemLookup::items(const QString& rateField, const QString& text, bool activeOnly,
-                                const std::vector<LineFill>& fills)
+                                const std::vector<LineFill>& fills, bool categorised)
 {
     const QString entry = QStringLiteral("(ItemCode || '  (' || COALESCE(ItemName, '') || ')')");
     QString more;
@@ -51,13 +59,19 @@ Recordset GridItemLookup::items(const QString& rateField, const QString& text, b
                                  "FROM StockLevel3")
                       .arg(rateField, entry, more);
     QVariantList params;
+    QStringList where;
+    if (categorised)
+        where << QStringLiteral("SubCatID IN (SELECT s.SubCatID FROM StockLevel2 s "
+                                "JOIN StockLevel1 c ON c.CatID = s.CatID)");
     if (activeOnly) {
-        sql += QStringLiteral(" WHERE Status = 0");
+        where << QStringLiteral("Status = 0");
         if (!text.isEmpty()) {
-            sql += QStringLiteral(" AND %1 LIKE '%' || ? || '%'").arg(entry);
+            where << QStringLiteral("%1 LIKE '%' || ? || '%'").arg(entry);
             params << text;
         }
     }
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ItemCode");
     return Database::instance().query(sql, params);
 }
@@ -65,7 +79,7 @@ Recordset GridItemLookup::items(const QString& rateField, const QString& text, b
 void GridItemLookup::loadAll()
 {
     try {
-        m_list->setSource(items(m_rateField, {}, false, m_fills));
+        m_list->setSource(items(m_rateField, {}, false, m_fills, m_categorised));
     } catch (const DbError&) {
         // The list stays empty; typed codes are still accepted from the shared item list.
     }

@@ -27,12 +27,15 @@ public:
 
     // The source rows: every item (active or not) for an empty text when `activeOnly` is off;
     // otherwise the active items whose entry text contains `text` (letter case aside). The
-    // rows carry the item columns of `fills` too.
+    // rows carry the item columns of `fills` too. `categorised` leaves out the items whose
+    // sub-category or category is missing.
     static Recordset items(const QString& rateField, const QString& text, bool activeOnly,
-                           const std::vector<LineFill>& fills = {});
+                           const std::vector<LineFill>& fills = {}, bool categorised = false);
 
     // The further item columns a taken entry gives its line.
     void setLineFill(std::vector<LineFill> fills);
+    // The list offers only the items whose sub-category and category exist.
+    void setCategorisedOnly(bool categorised);
 
     // Fills the list with every item, as when the window opens.
     void loadAll();
@@ -52,4 +55,5 @@ private:
     int m_aboveCell;  // twips above the row's top where the list opens above it
     std::function<void(const ChosenItem&)> m_fill;
     std::vector<LineFill> m_fills;
+    bool m_categorised = false;
 };

@@ -1,7 +1,10 @@
 #include "purchasing/purchase_orders.h"
 
 #include "data/database.h"
+#include "documents/document_conversion.h"
 #include "documents/document_party_lookup.h"
+#include "documents/print_settings_dialog.h"
+#include "layouts/purchase_order.h"
 #include "ui/formats.h"
 #include "ui/message_service.h"
 #include "ui/widget_helpers.h"
@@ -32,7 +35,9 @@ DocumentSettings PurchaseOrders::windowSettings()
     s.listHeightTwips = 2760;
     s.totalBoxName = QStringLiteral("TExc");
     s.find = FindPO();
-    s.voucher = {};
+    s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
+        return std::make_unique<PurchaseOrder>(window);
+    };
     return s;
 }
 
@@ -70,6 +75,8 @@ PurchaseOrders::PurchaseOrders(QWidget* parent) : DocumentForm(windowSettings(),
     SetBttn = makeButton(QStringLiteral("Print Settings"), QStringLiteral("SetBttn"), this);
     TermsDef = makeButton(QStringLiteral("Set as Default Terms && Conditions"),
                           QStringLiteral("TermsDef"), this);
+    ConvertBttn2 = addConversion(Conversion::PurchaseOrderToGatePassIn);
+    ConvertBttn3 = addConversion(Conversion::PurchaseOrderToPurchaseBill);
     windowButtons()->addWidget(SetBttn);
     windowButtons()->addWidget(TermsDef);
     connect(SetBttn, &QPushButton::clicked, this, &PurchaseOrders::SetBttn_Click);
@@ -116,6 +123,11 @@ std::vector<DocumentForm::SaveCheck> PurchaseOrders::saveChecks()
             {[this] { return !PartyNameTxt->text().isEmpty(); },
              QStringLiteral("Select a correct vendor."), nullptr},
             employeeCheck()};
+}
+
+void PurchaseOrders::SetBttn_Click()
+{
+    PrintSettingsDialog::run(PrintSettingsKind::purchaseOrder(), this);
 }
 
 void PurchaseOrders::TermsDef_Click()

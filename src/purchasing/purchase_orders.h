@@ -27,9 +27,11 @@ public:
     QLabel* ConvLbl2;
     QPushButton* SetBttn;
     QPushButton* TermsDef;
+    QPushButton* ConvertBttn2; // "Convert I.G.P."
+    QPushButton* ConvertBttn3; // "Convert Purchase"
 
 public slots:
-    virtual void SetBttn_Click() {}
+    void SetBttn_Click();
     void TermsDef_Click();
 
 protected:

@@ -2,5 +2,5 @@
 
 class WindowRegistry;
 
-// Every window of the purchasing folder, by name ("PurchaseOrders").
+// Every window of the purchasing folder, by name.
 void registerPurchasingWindows(WindowRegistry& registry);

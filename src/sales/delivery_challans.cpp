@@ -46,7 +46,7 @@ DocumentSettings DeliveryChallans::windowSettings()
     PartyBlock customer;
     customer.caption = QStringLiteral("Customer");
     s.party = customer;
-    s.employeeBox = false;
+    s.employee = false;
     s.invledger = [] { return int(AppState::instance().flags.InvDC); };
     s.quantityField = QStringLiteral("StockOut");
     s.defaultRateField = QStringLiteral("SellingPrice");

@@ -3,6 +3,7 @@
 #include "sales/delivery_challans.h"
 #include "sales/sale_invoices_simple.h"
 #include "sales/sale_orders.h"
+#include "sales/sale_orders_tracking.h"
 #include "sales/sale_returns.h"
 #include "ui/window_registry.h"
 
@@ -13,4 +14,6 @@ void registerSalesWindows(WindowRegistry& registry)
                             [] { return new DeliveryChallans; });
     registry.registerWindow(QStringLiteral("SaleInvoicesSimple"), [] { return new SaleInvoicesSimple; });
     registry.registerWindow(QStringLiteral("SaleReturns"), [] { return new SaleReturns; });
+    registry.registerWindow(QStringLiteral("SaleOrdersTracking"),
+                            [] { return new SaleOrdersTracking; });
 }

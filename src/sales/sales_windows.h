@@ -2,5 +2,5 @@
 
 class WindowRegistry;
 
-// Every window of the sales folder, by name ("SaleOrders", "DeliveryChallans").
+// Every window of the sales folder, by name.
 void registerSalesWindows(WindowRegistry& registry);

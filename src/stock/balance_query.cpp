@@ -66,20 +66,23 @@ SqlFragment placedItems(const BalanceChoice& choice)
     return items;
 }
 
-// The sum of one quantity over the lines of a scope, as an aggregate over the lines of `f`.
-QString scopedSum(const QString& column, const SqlFragment& scope)
-{
-    return QStringLiteral("TOTAL(CASE WHEN %1 THEN f.%2 END)").arg(scope.sql, column);
-}
-
-// The item rows of a choice. One pass over the counted lines of the chosen items gives both
-// the opening and the closing sums; the two limits are the stock rule's own scopes.
+// The item rows of a choice. One pass over the counted lines up to the closing date gives both
+// the opening and the closing sums: the date limit of the closing balance stands in the
+// WHERE clause, so that only the opening sums test each line again (and the closing sums too
+// when the period ends before it starts).
 SqlFragment itemRowsQuery(const BalanceChoice& choice, const SqlFragment& items, bool groupColumns)
 {
-    const SqlFragment counted = countedLinesCondition(StockScope::at(choice.location));
-    const SqlFragment opening =
-        countedLinesCondition(StockScope::before(choice.from, choice.location));
-    const SqlFragment closing = countedLinesCondition(StockScope::upTo(choice.to, choice.location));
+    const bool endsBeforeStart = choice.to < choice.from.addDays(-1);
+    const SqlFragment lines = countedLinesCondition(
+        StockScope::upTo(endsBeforeStart ? choice.from.addDays(-1) : choice.to, choice.location));
+    const QVariant openingDate = dbDate(choice.from);
+    const QVariant closingDate = dbDate(choice.to.addDays(1));
+    const QString closingSum = endsBeforeStart
+                                   ? QStringLiteral("TOTAL(CASE WHEN f.LineDate < ? THEN f.%1 END)")
+                                   : QStringLiteral("TOTAL(f.%1)");
+    QVariantList params{openingDate, openingDate};
+    if (endsBeforeStart)
+        params << closingDate << closingDate;
 
     const QString sql =
         QStringLiteral(
@@ -89,19 +92,19 @@ SqlFragment itemRowsQuery(const BalanceChoice& choice, const SqlFragment& items,
             "Unit, "
             "i.ValuationCost2 AS ValuationCost2, "
             "round2(round2(s.ClIn - s.ClOut) * COALESCE(i.ValuationCost2, 0)) AS ItemValues "
-            "FROM (SELECT f.ItemCode AS ItemCode, %2 AS OpIn, %3 AS OpOut, %4 AS ClIn, %5 AS ClOut "
-            "FROM StockFlow f WHERE %6 AND f.ItemCode IN (SELECT i.ItemCode FROM StockLevel3 i "
-            "WHERE %7) "
+            "FROM (SELECT f.ItemCode AS ItemCode, "
+            "TOTAL(CASE WHEN f.LineDate < ? THEN f.StockIn END) AS OpIn, "
+            "TOTAL(CASE WHEN f.LineDate < ? THEN f.StockOut END) AS OpOut, "
+            "%2 AS ClIn, %3 AS ClOut "
+            "FROM StockFlow f WHERE %4 AND f.ItemCode IN (SELECT i.ItemCode FROM StockLevel3 i "
+            "WHERE %5) "
             "GROUP BY f.ItemCode) s JOIN StockLevel3 i ON i.ItemCode = s.ItemCode "
             "WHERE round2(s.ClIn - s.ClOut) <> 0 ORDER BY i.ItemCode")
             .arg(groupColumns ? QStringLiteral("i.CatID AS CatID, i.SubCatID AS SubCatID, ")
                               : QString(),
-                 scopedSum(QStringLiteral("StockIn"), opening),
-                 scopedSum(QStringLiteral("StockOut"), opening),
-                 scopedSum(QStringLiteral("StockIn"), closing),
-                 scopedSum(QStringLiteral("StockOut"), closing), counted.sql, items.sql);
-    return {sql, opening.params + opening.params + closing.params + closing.params +
-                     counted.params + items.params};
+                 closingSum.arg(QStringLiteral("StockIn")),
+                 closingSum.arg(QStringLiteral("StockOut")), lines.sql, items.sql);
+    return {sql, params + lines.params + items.params};
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "documents/document_types.h"
 #include "layouts/stock_bin_rpt.h"
 #include "report/report_runner.h"
-#include "stock/item_lookup.h"
+#include "documents/item_lookup.h"
 #include "stock/ledger_windows.h"
 #include "stock/print_bins.h"
 #include "ui/app_state.h"

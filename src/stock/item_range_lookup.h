@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/item_lookup.h"
+#include "documents/item_lookup.h"
 
 class QLineEdit;
 

@@ -19,10 +19,12 @@ SqlFragment periodLines(const QString& alias, bool period, const QDate& from, co
     return lines;
 }
 
-// The ledger leaves out lines without a proper location unless one location is chosen.
+// The ledger leaves out lines without a proper location unless one location is chosen. The
+// unary + keeps the test off the indexes, so that the lines are read in ledger order from the
+// ledger's own index rather than by location and sorted again.
 QString ledgerLocation(const LedgerChoice& choice, const QString& alias)
 {
-    return choice.location == 0 ? QStringLiteral(" AND %1.LocationID > 0").arg(alias) : QString();
+    return choice.location == 0 ? QStringLiteral(" AND +%1.LocationID > 0").arg(alias) : QString();
 }
 
 // The running quantity of a line: every line before it in ledger order, and itself.
@@ -104,10 +106,12 @@ LedgerResult loadLedgerRows(const LedgerChoice& choice)
 
     double totalIn = 0;
     double totalOut = 0;
-    Recordset rows = result.bin.clone();
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        totalIn += rows.number(QStringLiteral("StockIn"));
-        totalOut += rows.number(QStringLiteral("StockOut"));
+    const Recordset& rows = result.bin;
+    const int in = rows.fieldIndex(QStringLiteral("StockIn"));
+    const int out = rows.fieldIndex(QStringLiteral("StockOut"));
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        totalIn += rows.valueAt(row, in).toDouble();
+        totalOut += rows.valueAt(row, out).toDouble();
     }
     result.totalIn = round2(totalIn);
     result.totalOut = round2(totalOut);

@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "documents/document_types.h"
-#include "stock/item_lookup.h"
+#include "documents/item_lookup.h"
 #include "stock/ledger_windows.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"

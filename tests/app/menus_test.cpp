@@ -2,6 +2,8 @@
 #include "app/navigation.h"
 #include "app/parent.h"
 #include "app_fixture.h"
+#include "purchasing/purchasing_windows.h"
+#include "sales/sales_windows.h"
 #include "ui/window_registry.h"
 
 #include <QAction>
@@ -138,6 +140,42 @@ TEST_F(MenusTest, EntriesSharingARightAreRefusedTogether)
     EXPECT_TRUE(modals.isEmpty());
 }
 
+// The order tracking lists open as child windows after their rights.
+TEST_F(MenusTest, TrackingEntriesOpenTheirListsAfterTheirRights)
+{
+    registerPurchasingWindows(WindowRegistry::instance());
+    registerSalesWindows(WindowRegistry::instance());
+    addUser(2, QStringLiteral("Clerk"));
+    const struct {
+        const char* entry;
+        int right;
+        const char* window;
+        const char* caption;
+    } cases[] = {
+        {"Reports_50", 190, "PurchaseOrdersTracking", "Purchase Orders Tracking"},
+        {"Reports_75", 200, "SaleOrdersTracking", "Sale Orders Tracking"},
+    };
+    for (const auto& c : cases)
+        setRefused(c.right, 2);
+    ASSERT_NE(logIn(2), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        messages.clear();
+        entry(QString::fromLatin1(c.entry))->trigger();
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text,
+                  QStringLiteral("You do not have access to ") + rightName(c.right));
+        EXPECT_FALSE(WindowRegistry::instance().isOpen(QString::fromLatin1(c.window)));
+        setRefused(c.right, 2, false);
+        messages.clear();
+        entry(QString::fromLatin1(c.entry))->trigger();
+        EXPECT_TRUE(messages.empty());
+        QWidget* window = WindowRegistry::instance().find(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), QString::fromLatin1(c.caption));
+    }
+}
+
 TEST_F(MenusTest, ChildWindowIsBroughtToTheFrontNotCreatedAgain)
 {
     int created = 0;
@@ -238,15 +276,25 @@ const Opens Entries[] = {
     {"PurchMod_35", "PurchaseBillsSimple", How::Child, 57},
     {"PurchMod_40", "PurchaseReturns", How::Child, 60},
     {"RecordNew_0", "PurchaseBillsSimple", How::Child, 57},
+    {"AdjMod_20", "GatePassesIn", How::Child, 152},
     {"AdjMod_55", "InventoryTransfers", How::Child, 126},
     {"AdjMod_60", "AddInventory", How::Child, 142},
     {"AdjMod_70", "ReduceInventory", How::Child, 142},
     {"Reports_35", "ProductSerial", How::Modeless, 186},
     {"Reports_40", "InvBelowReorder", How::Child, 188},
+    {"Reports_50", "PurchaseOrdersTracking", How::Child, 190},
+    {"Reports_60", "PurchaseReport", How::Child, 192},
+    {"Reports_65", "InventoryPurchAnalysis", How::Child, 194},
+    {"Reports_75", "SaleOrdersTracking", How::Child, 200},
+    {"Reports_80", "SaleReport", How::Child, 202},
+    {"Reports_85", "InventorySaleAnalysis", How::Child, 204},
     {"Reports_150", "InventoryLedgers", How::Child, 232},
     {"Reports_160", "PrintBins", How::Modal, 232},
     {"Reports_170", "InventoryBalances", How::Child, 236},
     {"Hlp_10", "About", How::Modal, Everyone},
+    {"ViewRep_0", "PurchaseReport", How::Child, 192},
+    {"ViewRep_3", "SaleReport", How::Child, 202},
+    {"RecordNew_4", "GatePassesIn", How::Child, 152},
     {"ViewRep_6", "InventoryLedgers", How::Child, 232},
     {"ViewRep_7", "InventoryBalances", How::Child, 236},
     {"RecordNew_5", "DeliveryChallans", How::Child, 90},

@@ -2,11 +2,10 @@
 #include "data/recordset.h"
 #include "data/shipped_rows.h"
 #include "data/stock_rules.h"
-#include "support/temp_database.h"
 #include "support/qt_printers.h"
+#include "support/temp_database.h"
 
 #include <functional>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,8 +17,11 @@ void expectDerivedColumnsMatchTheJoin(Database& db, const char* step)
     const int wrong =
         db.scalar(
               "SELECT count(*) FROM StockFlow f LEFT JOIN Transactions t ON t.TranNo = f.TranNo "
-              "WHERE f.LineCounts IS NOT (t.Cancel = 0 AND t.invledger = 0 AND t.TranNo IS NOT NULL) "
-              "OR f.LineDate IS NOT t.TranDate")
+              "WHERE f.LineCounts IS NOT (t.Cancel = 0 AND t.invledger = 0 AND t.TranNo IS NOT "
+              "NULL) "
+              "OR f.LineDate IS NOT t.TranDate OR f.LineCosts IS NOT (t.Cancel = 0 AND t.TranType "
+              "IN (" +
+              weightedCostTypes() + ") AND t.TranNo IS NOT NULL)")
             .toInt();
     EXPECT_EQ(wrong, 0) << "after: " << step;
 
@@ -29,7 +31,9 @@ void expectDerivedColumnsMatchTheJoin(Database& db, const char* step)
               "round2(TOTAL(f.StockIn) - TOTAL(f.StockOut)) AS Balance FROM StockFlow f "
               "JOIN Transactions t ON t.TranNo = f.TranNo WHERE t.Cancel = 0 AND t.invledger = 0 "
               "GROUP BY f.ItemCode, f.LocationID), "
-              "Derived AS (" + balanceSubquery({}, PerLocation::Yes).sql + ") "
+              "Derived AS (" +
+              balanceSubquery({}, PerLocation::Yes).sql +
+              ") "
               "SELECT (SELECT count(*) FROM (SELECT * FROM Joined EXCEPT SELECT * FROM Derived)) + "
               "(SELECT count(*) FROM (SELECT * FROM Derived EXCEPT SELECT * FROM Joined))")
             .toInt();
@@ -93,10 +97,13 @@ TEST_F(DerivedColumnsTest, FollowEveryKindOfWrite)
          }},
         {"saved again unchanged",
          [&] {
-             db.execute(
-                 "UPDATE Transactions SET TranDate = TranDate, Cancel = Cancel, invledger = "
-                 "invledger, \"Desc\" = 'x'");
+             db.execute("UPDATE Transactions SET TranDate = TranDate, Cancel = Cancel, invledger = "
+                        "invledger, \"Desc\" = 'x'");
          }},
+        {"retyped",
+         [&] { db.execute("UPDATE Transactions SET TranType = 35 WHERE TranNo = ?", {doc}); }},
+        {"retyped back",
+         [&] { db.execute("UPDATE Transactions SET TranType = 45 WHERE TranNo = ?", {doc}); }},
         {"a header renumbered",
          [&] { db.execute("UPDATE Transactions SET TranNo = 9000 WHERE TranNo = ?", {other}); }},
         {"header deleted", [&] { db.execute("DELETE FROM Transactions WHERE TranNo = ?", {doc}); }},
@@ -109,13 +116,15 @@ TEST_F(DerivedColumnsTest, FollowEveryKindOfWrite)
                  "(777, 1, 'A0001', 4, 1)");
          }},
         {"derived columns written directly",
-         [&] { db.execute("UPDATE StockFlow SET LineCounts = 1, LineDate = '1999-01-01'"); }},
-        {"a line inserted with derived values",
          [&] {
              db.execute(
-                 "INSERT INTO StockFlow (TranNo, ItemCode, StockIn, LineCounts, LineDate) VALUES "
-                 "(?, 'A0002', 1, 1, '2000-01-01')",
-                 {doc});
+                 "UPDATE StockFlow SET LineCounts = 1, LineDate = '1999-01-01', LineCosts = 1");
+         }},
+        {"a line inserted with derived values",
+         [&] {
+             db.execute("INSERT INTO StockFlow (TranNo, ItemCode, StockIn, LineCounts, LineDate, "
+                        "LineCosts) VALUES (?, 'A0002', 1, 1, '2000-01-01', 1)",
+                        {doc});
          }},
         {"clearing",
          [&] {
@@ -154,4 +163,4 @@ TEST_F(DerivedColumnsTest, FollowABatchOfLinesWrittenThroughARecordset)
     EXPECT_EQ(ItemBalance("A0002"), QVariant(4.0));
 }
 
-}  // namespace
+} // namespace

@@ -1,6 +1,6 @@
 #include "data/item_list.h"
-#include "support/temp_database.h"
 #include "support/qt_printers.h"
+#include "support/temp_database.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(ItemListTest, FindsCodesLiterallyWithoutRegardToAsciiCase)
         int position;
     } cases[] = {
         {"A0001", 0}, {"b0002", 1},  {"c_001", 2}, {"SERVICE", 4},
-        {"É0001", 5}, {"é0001", -1},  // only ASCII letters fold, as in the database
+        {"É0001", 5}, {"é0001", -1}, // only ASCII letters fold, as in the database
         {"C%", -1},   {"C_00_", -1}, {"", -1},     {"B0002 ", -1},
     };
     for (const auto& c : cases)
@@ -47,4 +47,4 @@ TEST(ItemListTest, IsASnapshotUntilReloaded)
     EXPECT_EQ(list.find("N0001"), -1);
 }
 
-}  // namespace
+} // namespace

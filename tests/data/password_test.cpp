@@ -29,7 +29,7 @@ TEST(PasswordTest, AnOldPlainValueIsComparedExactly)
 
 TEST(PasswordTest, TheCostIsChosenForTheProcess)
 {
-    ASSERT_EQ(passwordCost(), PasswordCost::Minimum);  // set by the test program
+    ASSERT_EQ(passwordCost(), PasswordCost::Minimum); // set by the test program
     EXPECT_TRUE(passwordDigest("x").contains("$m=8,")) << passwordDigest("x").toStdString();
     setPasswordCost(PasswordCost::Interactive);
     const QString interactive = passwordDigest("x");
@@ -38,4 +38,4 @@ TEST(PasswordTest, TheCostIsChosenForTheProcess)
     EXPECT_TRUE(passwordMatches(interactive, "x"));
 }
 
-}  // namespace
+} // namespace

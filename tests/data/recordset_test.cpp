@@ -69,7 +69,7 @@ TEST_F(RecordsetTest, SortFilterFindCloneAndBookmarks)
     QStringList order;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         order << rs.text("ItemCode");
-    EXPECT_EQ(order, (QStringList{"A", "b", "c"}));  // case-insensitive, like NOCASE
+    EXPECT_EQ(order, (QStringList{"A", "b", "c"})); // case-insensitive, like NOCASE
     rs.setSort("TranNo desc, Qty asc");
     EXPECT_EQ(rs.text("ItemCode"), "c");
     rs.moveNext();
@@ -89,9 +89,9 @@ TEST_F(RecordsetTest, SortFilterFindCloneAndBookmarks)
     Recordset other = rs.clone();
     other.setFilter([](const Recordset& r) { return r.number("Qty") > 1; });
     EXPECT_EQ(other.recordCount(), 2);
-    EXPECT_EQ(rs.recordCount(), 3);  // the clone's filter is its own
+    EXPECT_EQ(rs.recordCount(), 3); // the clone's filter is its own
     other.close();
-    EXPECT_TRUE(rs.isOpen());  // closing a clone lets go of that cursor only
+    EXPECT_TRUE(rs.isOpen()); // closing a clone lets go of that cursor only
     EXPECT_EQ(rs.recordCount(), 3);
 }
 
@@ -122,8 +122,8 @@ TEST_F(RecordsetTest, OptimisticWritesEachChangeAtOnce)
 
 TEST_F(RecordsetTest, BatchWritesTogetherAndKeepsKeptRowsKeys)
 {
-    Recordset rs = db.open("SELECT * FROM Line WHERE TranNo = 1 ORDER BY FlowId", {},
-                           LockMode::Batch, "Line");
+    Recordset rs =
+        db.open("SELECT * FROM Line WHERE TranNo = 1 ORDER BY FlowId", {}, LockMode::Batch, "Line");
     ASSERT_EQ(rs.recordCount(), 2);
     const qint64 keptKey = rs.value("FlowId").toLongLong();
     rs.updateField("Qty", 20);
@@ -136,7 +136,8 @@ TEST_F(RecordsetTest, BatchWritesTogetherAndKeepsKeptRowsKeys)
 
     rs.updateBatch();
     EXPECT_FALSE(rs.batchPending());
-    Recordset check = db.query("SELECT FlowId, ItemCode, Qty FROM Line WHERE TranNo = 1 ORDER BY FlowId");
+    Recordset check =
+        db.query("SELECT FlowId, ItemCode, Qty FROM Line WHERE TranNo = 1 ORDER BY FlowId");
     ASSERT_EQ(check.recordCount(), 2);
     EXPECT_EQ(check.value("FlowId").toLongLong(), keptKey);
     EXPECT_EQ(check.number("Qty"), 20.0);
@@ -144,7 +145,7 @@ TEST_F(RecordsetTest, BatchWritesTogetherAndKeepsKeptRowsKeys)
     EXPECT_EQ(check.text("ItemCode"), "n");
     EXPECT_GT(check.value("FlowId").toLongLong(), 4);
     rs.moveLast();
-    EXPECT_EQ(rs.value("FlowId"), check.value("FlowId"));  // the new key reached the snapshot
+    EXPECT_EQ(rs.value("FlowId"), check.value("FlowId")); // the new key reached the snapshot
 }
 
 TEST_F(RecordsetTest, FailedBatchWritesNothingAndKeepsTheSnapshot)
@@ -177,15 +178,15 @@ TEST_F(RecordsetTest, HierarchicalSetRelatesNestedChildren)
                 "SubCatID", "SubCatID");
     Recordset rs = q.open(db);
     ASSERT_EQ(rs.recordCount(), 2);
-    EXPECT_EQ(rs.child("LEVEL2").recordCount(), 1);  // ELE
+    EXPECT_EQ(rs.child("LEVEL2").recordCount(), 1); // ELE
     rs.moveNext();
     Recordset subs = rs.child("level2");
-    ASSERT_EQ(subs.recordCount(), 2);  // relates like NOCASE: 'fur' and 'FUR'
+    ASSERT_EQ(subs.recordCount(), 2); // relates like NOCASE: 'fur' and 'FUR'
     EXPECT_EQ(subs.child("level3").recordCount(), 2);
     subs.moveNext();
     EXPECT_EQ(subs.child("level3").recordCount(), 0);
     rs.moveNext();
-    EXPECT_EQ(rs.child("level2").recordCount(), 0);  // at EOF: no children
+    EXPECT_EQ(rs.child("level2").recordCount(), 0); // at EOF: no children
     EXPECT_THROW(rs.child("nope"), DbError);
 }
 
@@ -197,7 +198,7 @@ TEST_F(RecordsetTest, TransactionRollsBackUnlessCommittedAndNests)
         {
             Transaction inner(db);
             db.execute("DELETE FROM Head");
-        }  // inner rolled back only
+        } // inner rolled back only
         EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Head").toInt(), 3);
         EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Line").toInt(), 0);
     }
@@ -205,4 +206,4 @@ TEST_F(RecordsetTest, TransactionRollsBackUnlessCommittedAndNests)
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Line").toInt(), 4);
 }
 
-}  // namespace
+} // namespace

@@ -3,14 +3,14 @@
 #include "data/recordset.h"
 #include "data/schema.h"
 #include "data/shipped_rows.h"
-#include "support/temp_database.h"
+#include "data/stock_rules.h"
 #include "support/qt_printers.h"
+#include "support/temp_database.h"
 
 #include <QDate>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,7 +68,7 @@ TEST_F(SchemaTest, EveryTableHasItsColumnsByName)
           "Packs",    "PackPcs",      "StockIn",  "StockOut",   "Unit",         "Rate",
           "GrossAmt", "DiscRate",     "DiscAmt",  "ItemValue",  "Tax1RateType", "Tax1Rate",
           "Tax1Amt",  "Tax2RateType", "Tax2Rate", "Tax2Amt",    "TotalInclTax", "Packing",
-          "Supplier", "LocationID",   "Balance",  "LineCounts", "LineDate"}},
+          "Supplier", "LocationID",   "Balance",  "LineCounts", "LineDate",     "LineCosts"}},
         {"StockLevel1", {"CatID", "CatName"}},
         {"StockLevel2", {"SubCatID", "SubCatName", "CatID"}},
         {"StockLevel3",
@@ -349,6 +349,54 @@ TEST_F(RefusedFileTest, ADatabaseOfANewerVersion)
     expectRefusedUnchanged(readFile(path));
 }
 
+// A file of the first layout: the cost column, its index, its triggers and the change record
+// taken away again.
+void makeVersion1(Database& db)
+{
+    Recordset added = db.query(
+        "SELECT type, name FROM sqlite_master WHERE name <> 'StockFlow' AND "
+        "(sql LIKE '%LineCosts%' OR sql LIKE '%CostChanges%' OR name LIKE 'Cost%')");
+    for (added.moveFirst(); !added.eof(); added.moveNext())
+        db.execute(QStringLiteral("DROP %1 %2").arg(added.text("type"), added.text("name")));
+    db.execute("ALTER TABLE StockFlow DROP COLUMN LineCosts");
+    db.execute("PRAGMA user_version = 1");
+}
+
+TEST(SchemaUpgradeTest, AFirstLayoutFileIsBroughtUpToDate)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Uninstall.db");
+    {
+        TempDatabase temp;
+        temp.addItem("A0001");
+        temp.addDocument(45, QDate(2024, 5, 1), {{"A0001", 4.0, {}, 10.0}, {"A0001", {}, 1.0, {}}});
+        temp.addDocument(22, QDate(2024, 5, 2), {{"A0001", 1.0, {}, 100.0}}, /*cancel*/ true);
+        temp.addDocument(43, QDate(2024, 5, 3), {{"A0001", 1.0, {}, 100.0}});
+        makeVersion1(temp.db());
+        temp.db().close();
+        ASSERT_TRUE(QFile::copy(temp.path(), path));
+    }
+    openTarvixDatabase(path);
+    Database& db = Database::instance();
+    EXPECT_EQ(db.scalar("PRAGMA user_version").toInt(), TarvixSchemaVersion);
+    EXPECT_EQ(db.scalar("SELECT group_concat(LineCosts, '') FROM (SELECT LineCosts FROM "
+                        "StockFlow ORDER BY FlowId)")
+                  .toString(),
+              "1100");
+    // Nothing recorded yet: the first cost update recomputes every item.
+    EXPECT_EQ(UpdateWeightedCosts(QDate(2024, 5, 10)), 1);
+    EXPECT_EQ(db.scalar("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'A0001'"),
+              QVariant(2.5));
+    db.execute("UPDATE Transactions SET Cancel = 0 WHERE TranType = 22");
+    EXPECT_EQ(UpdateWeightedCosts(QDate(2024, 5, 10)), 1);
+    EXPECT_EQ(db.scalar("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'A0001'"),
+              QVariant(22.0));
+    db.close();
+    openTarvixDatabase(path);
+    EXPECT_EQ(Database::instance().scalar("PRAGMA user_version").toInt(), TarvixSchemaVersion);
+    Database::instance().close();
+}
+
 TEST(SchemaFolderTest, ANewDatabaseGetsItsFolder)
 {
     QTemporaryDir dir;
@@ -359,4 +407,4 @@ TEST(SchemaFolderTest, ANewDatabaseGetsItsFolder)
     EXPECT_TRUE(QFile::exists(path));
 }
 
-}  // namespace
+} // namespace

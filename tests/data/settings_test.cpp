@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,4 +81,4 @@ TEST_F(InstallSettingsTest, EntersTheWorkingFolderMakingItWhenMissing)
     EXPECT_EQ(QDir::currentPath(), folder);
 }
 
-}  // namespace
+} // namespace

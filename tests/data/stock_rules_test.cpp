@@ -1,8 +1,8 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/stock_rules.h"
-#include "support/temp_database.h"
 #include "support/qt_printers.h"
+#include "support/temp_database.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +109,7 @@ TEST_F(ItemBalanceTest, ListsEveryItemOrEveryItemAndLocation)
     all.moveFirst();
     EXPECT_EQ(all.value("Balance"), QVariant(5.0));
     all.moveNext();
-    EXPECT_TRUE(all.isNull("Balance"));  // A0002 has no counted line
+    EXPECT_TRUE(all.isNull("Balance")); // A0002 has no counted line
     EXPECT_EQ(all.text("ItemCode"), "A0002");
 
     Recordset perLocation = ItemBalance(StockScope::upTo(may2), PerLocation::Yes);
@@ -183,4 +183,4 @@ TEST_F(ItemBalanceTest, OnlyTheChosenInwardDocumentMovesStock)
     EXPECT_EQ(ItemBalance("A0001"), QVariant(6.0));
 }
 
-}  // namespace
+} // namespace

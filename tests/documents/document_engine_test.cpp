@@ -275,6 +275,42 @@ TEST_F(DocumentEngineTest, BusyWindowTakesNoInputAndClosingRunsThePendingStepFir
     EXPECT_EQ(w.converted, 1);
 }
 
+// A document asked for while the window is busy: the pending step runs on the document it
+// belongs to first; a window busy without one (a save or a print under way) keeps what it shows.
+TEST_F(DocumentEngineTest, LoadingIntoABusyWindowRunsThePendingStepFirstOrIsRefused)
+{
+    ConvertingWindow w;
+    open(w);
+    ASSERT_TRUE(typeCell(w, 0, LineColumn::ItemCode, QStringLiteral("TST0001")));
+    w.SaveBttn_Click();
+    const qint64 other = w.LastSavedTranNo;
+    ASSERT_TRUE(typeCell(w, 0, LineColumn::ItemCode, QStringLiteral("TST0001")));
+    w.ConvertBttn->click();
+    ASSERT_TRUE(w.busy());
+    const qint64 converting = w.shownTranNo();
+    ASSERT_NE(converting, other);
+
+    AppState& state = AppState::instance();
+    state.LedgerRef = other;
+    state.LOpen = true;
+    w.LoadDocument();
+    EXPECT_EQ(w.converted, 1);
+    EXPECT_FALSE(w.busy());
+    EXPECT_EQ(w.shownTranNo(), other);
+    EXPECT_EQ(state.LedgerRef, other);
+    EXPECT_FALSE(state.LOpen);
+
+    w.beginBusy();
+    state.LedgerRef = converting;
+    state.LOpen = true;
+    w.LoadDocument();
+    EXPECT_TRUE(w.busy());
+    EXPECT_EQ(w.shownTranNo(), other);
+    EXPECT_FALSE(state.LOpen);
+    EXPECT_EQ(w.converted, 1);
+    w.endBusy();
+}
+
 TEST_F(DocumentEngineTest, ConversionMarksAreKeptOnUpdateUnlessTheWindowOptsOut)
 {
     for (const bool keep : {true, false}) {

@@ -110,6 +110,7 @@ TEST_F(DocumentSettingsTest, WindowOfSettingsNumbersChecksAndWritesItsOwnColumns
               1);
 
     // Shown again, and saved again: the kept column keeps its first value.
+    w.NewDocument(); // as the conversion ends
     AppState::instance().LedgerRef = w.LastSavedTranNo;
     w.LoadDocument();
     EXPECT_EQ(w.headerBox("D1")->text(), "INV-77");

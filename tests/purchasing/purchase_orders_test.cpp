@@ -1,6 +1,10 @@
 #include "data/database.h"
 #include "data/stock_rules.h"
 #include "documents/document_party_lookup.h"
+#include "documents/print_settings_dialog.h"
+#include "report/page_model.h"
+#include "report/report_runner.h"
+#include "ui/modal_runner.h"
 #include "purchasing/purchase_orders.h"
 #include "support/message_double.h"
 #include "support/temp_database.h"
@@ -11,6 +15,8 @@
 #include "ui/data_source.h" // DataGrid keeps a QPointer to it
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -196,8 +202,73 @@ TEST_F(PurchaseOrdersTest, DefaultTermsAreStoredAndShownOnTheNextNewOrder)
     w().SaveBttn->click();
     EXPECT_EQ(w().Conditions->toPlainText(), "Goods inspected on arrival");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE text8 = 'other'"), 1);
-    w().SetBttn->click(); // nothing until the print settings arrive
-    EXPECT_TRUE(m_messages.empty());
+}
+
+// Print hands the layout the order as saved and shown; the print settings decide between the
+// company block and the firm's own letterhead for the next print.
+TEST_F(PurchaseOrdersTest, PrintHandsTheLayoutTheOrderAndFollowsThePrintSettings)
+{
+    AppState::instance().POType = 1;
+    AppState::instance().BizName = QStringLiteral("Tarvix Traders");
+    w().PartyNameTxt->setText(QStringLiteral("Acme Traders"));
+    w().PartyAddress->setPlainText(QStringLiteral("1 Mill Road"));
+    w().Terms->setText(QStringLiteral("Cash"));
+    w().D1Dt->setText(QStringLiteral("31-03-2024"));
+    w().Conditions->setPlainText(QStringLiteral("Delivered at our store"));
+    orderLine(0, QStringLiteral("3"));
+    struct Printed {
+        PageModel model;
+        int rowsHandedOver = -1;
+    };
+    auto print = [this] {
+        Printed printed;
+        ModalRunner::Scope preview([&](QDialog&) {
+            if (const PageModel* shown = ReportRunner::shownPages())
+                printed.model = *shown;
+            printed.rowsHandedOver = AppState::instance().VoucherRst.recordCount();
+            return 0;
+        });
+        w().PrintBill->click();
+        return printed;
+    };
+    const Printed first = print();
+    ASSERT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
+    EXPECT_EQ(first.rowsHandedOver, 1);
+    const PageModel& model = first.model;
+    EXPECT_EQ(model.caption, "Purchase Order");
+    EXPECT_EQ(model.textsOf("DocNo"), QStringList{"1"});
+    EXPECT_EQ(model.textsOf("Nature"), QStringList{"Cash"});
+    EXPECT_EQ(model.textsOf("PartyName"), QStringList{"Acme Traders"});
+    EXPECT_EQ(model.textsOf("PartyAdd"), QStringList{"1 Mill Road"});
+    EXPECT_EQ(model.textsOf("D1DtTxt"), QStringList{"31-03-2024"});
+    EXPECT_EQ(model.textsOf("TermsLbl"), QStringList{"Delivered at our store"});
+    EXPECT_EQ(model.textsOf("Text31"), QStringList{"21.00"});
+    EXPECT_EQ(model.textsOf("CoName"), QStringList{"Tarvix Traders"});
+    EXPECT_TRUE(model.textsOf("CLbl").isEmpty());
+    EXPECT_EQ(w().DocNo->text(), "2"); // printed, then a new order
+    EXPECT_FALSE(AppState::instance().VoucherRst.isOpen());
+
+    // Print Settings: the firm's own letterhead, 2000 twips from the top.
+    {
+        ModalRunner::Scope settings([](QDialog& dialog) {
+            auto& d = static_cast<PrintSettingsDialog&>(dialog);
+            EXPECT_EQ(d.objectName(), "POSettings");
+            d.HeadCheck->setChecked(true);
+            d.TM->setText(QStringLiteral("2000"));
+            d.SaveBttn->click();
+            return d.result();
+        });
+        w().SetBttn->click();
+    }
+    EXPECT_EQ(AppState::instance().POType, 2);
+    w().PartyNameTxt->setText(QStringLiteral("Acme Traders"));
+    orderLine(0, QStringLiteral("1"));
+    const Printed second = print();
+    EXPECT_TRUE(second.model.textsOf("CoName").isEmpty());
+    ASSERT_FALSE(second.model.pages.empty());
+    const PageItem* docNo = second.model.pages.front().find(QStringLiteral("DocNo"));
+    ASSERT_NE(docNo, nullptr);
+    EXPECT_EQ(docNo->rect.top(), 2000 + 1872);
 }
 
 } // namespace

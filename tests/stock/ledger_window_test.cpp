@@ -1,7 +1,7 @@
 #include "documents/document_form.h"
 #include "ledger_window_fixture.h"
 #include "stock/inventory_ledgers.h"
-#include "stock/item_lookup.h"
+#include "documents/item_lookup.h"
 #include "support/qt_printers.h"
 #include "ui/app_state.h"
 #include "ui/data_combo.h"

@@ -1,4 +1,4 @@
-#include "stock/item_lookup.h"
+#include "documents/item_lookup.h"
 
 #include "data/database.h"
 #include "data/stock_rules.h"

@@ -1,0 +1,161 @@
+#include "purchasing/gate_passes_in.h"
+
+#include "data/database.h"
+#include "documents/document_conversion.h"
+#include "documents/document_party_lookup.h"
+#include "layouts/igp.h"
+#include "ui/app_state.h"
+#include "ui/formats.h"
+#include "ui/message_service.h"
+#include "ui/widget_helpers.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTime>
+
+namespace {
+
+HeaderText text(const char* name, const char* label, const char* column, int maxLength)
+{
+    HeaderText t{QString::fromLatin1(name), QString::fromLatin1(label),
+                 QString::fromLatin1(column)};
+    t.maxLength = maxLength;
+    return t;
+}
+
+} // namespace
+
+DocumentSettings GatePassesIn::windowSettings()
+{
+    DocumentSettings s;
+    s.windowName = QStringLiteral("GatePassesIn");
+    s.caption = QStringLiteral("Inwards Gate Passes");
+    s.title = QStringLiteral("INWARDS GATE PASSES");
+    s.tranType = 20;
+    s.browseRight = 154;
+    s.locations = {inventoryLocationBox()};
+    s.headerTexts = {text("D2", "Purchase Order No.", "D2", 100),
+                     text("D2Dt", "Dated", "D2Date", 100),
+                     text("D1", "Delivery Challan No.", "D1", 100),
+                     text("D1Dt", "Dated", "D1Date", 100),
+                     text("SupplyTime", "Time of Supply", "text6", 250),
+                     text("Vehicle", "Vehicle Description", "text7", 250),
+                     text("Driver", "Driver Name", "text8", 250)};
+    s.party = PartyBlock{};
+    s.employee = false;
+    s.invledger = [] { return int(AppState::instance().flags.InvIGP); };
+    s.defaultRateField = QStringLiteral("PurchasePrice");
+    s.shownColumns = {LineColumn::ItemCode, LineColumn::Description, LineColumn::Quantity,
+                      LineColumn::Unit, LineColumn::Packing};
+    s.itemsInCategories = true;
+    s.listHeightTwips = 2760;
+    s.totalBoxName = QStringLiteral("TExc");
+    s.find = FindIGP();
+    s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
+        return std::make_unique<IGP>(window);
+    };
+    return s;
+}
+
+GatePassesIn::GatePassesIn(QWidget* parent) : DocumentForm(windowSettings(), parent)
+{
+    D2 = headerBox(QStringLiteral("D2"));
+    D2Dt = headerBox(QStringLiteral("D2Dt"));
+    D1 = headerBox(QStringLiteral("D1"));
+    D1Dt = headerBox(QStringLiteral("D1Dt"));
+    SupplyTime = headerBox(QStringLiteral("SupplyTime"));
+    Vehicle = headerBox(QStringLiteral("Vehicle"));
+    Driver = headerBox(QStringLiteral("Driver"));
+    PartyNameTxt = party()->PartyNameTxt;
+    PartyAddress = party()->PartyAddress;
+    PartyTel = party()->PartyTel;
+    for (QLineEdit* box : {D2, D2Dt, D1, D1Dt, SupplyTime, Vehicle, Driver})
+        selectAllOnFocus(box);
+    D2->installEventFilter(this);
+
+    Terms = new QLineEdit(this);
+    Terms->setObjectName(QStringLiteral("Terms"));
+    Terms->setMaxLength(250);
+    Terms->hide();
+    // The pass's total and its words are kept, not shown.
+    for (QWidget* w : std::initializer_list<QWidget*>{TLbl, TInc, AmtWords})
+        w->hide();
+
+    ConvLbl = new QLabel(QStringLiteral("Converted To:"), this);
+    ConvLbl->setObjectName(QStringLiteral("ConvLbl"));
+    ConvLbl1 = new QLabel(this);
+    ConvLbl1->setObjectName(QStringLiteral("ConvLbl1"));
+    auto* marks = new QHBoxLayout;
+    marks->addWidget(ConvLbl);
+    marks->addWidget(ConvLbl1);
+    marks->addStretch(1);
+    headerLayout()->addLayout(marks, headerRows(), 1);
+
+    ConvertBttn4 = addConversion(Conversion::GatePassInToPurchaseBill);
+    Form_Load();
+}
+
+bool GatePassesIn::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == D2 && event->type() == QEvent::FocusOut)
+        D2_LostFocus();
+    return DocumentForm::eventFilter(watched, event);
+}
+
+void GatePassesIn::D2_LostFocus()
+{
+    const std::optional<double> number = parseNumber(D2->text());
+    if (!number)
+        return;
+    try {
+        const QVariant date = Database::instance().scalar(
+            QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = 92 AND Cancel = 0 "
+                           "AND DocNo = ? ORDER BY TranNo LIMIT 1"),
+            {*number});
+        const QDate day = fromDbDate(date);
+        if (day.isValid())
+            D2Dt->setText(referenceDateText(day));
+    } catch (const DbError& e) {
+        Messages::information(e.message(), settings().caption, this);
+    }
+}
+
+void GatePassesIn::showMark(const QString& mark)
+{
+    ConvLbl1->setText(mark);
+    ConvLbl->setVisible(!mark.isEmpty());
+}
+
+void GatePassesIn::clearHeader()
+{
+    SupplyTime->setText(timeOfDayText(QTime::currentTime()));
+    Terms->clear();
+    showMark({});
+}
+
+void GatePassesIn::showHeader(const Recordset& header)
+{
+    Terms->setText(header.text(QStringLiteral("Nature")));
+    showMark(header.text(QStringLiteral("text9")));
+}
+
+void GatePassesIn::fillHeader(HeaderRow& row)
+{
+    row.set(QStringLiteral("Nature"), Terms->text());
+}
+
+std::vector<DocumentForm::SaveCheck> GatePassesIn::saveChecks()
+{
+    std::vector<SaveCheck> checks = {numericNumberCheck(),
+                                     duplicateNumberCheck(),
+                                     {[this] { return !PartyNameTxt->text().isEmpty(); },
+                                      QStringLiteral("Select a correct vendor."), nullptr}};
+    for (SaveCheck& check : locationChecks())
+        checks.push_back(std::move(check));
+    return checks;
+}
