@@ -9,6 +9,7 @@
 #include "documents/document_party_lookup.h"
 #include "documents/grid_item_lookup.h"
 #include "documents/serials_popup.h"
+#include "documents/stock_panel.h"
 #include "report/report_layout.h"
 #include "report/report_runner.h"
 #include "ui/app_state.h"
@@ -242,8 +243,14 @@ void DocumentForm::buildControls()
     bottom->addWidget(Desc, 1);
     bottom->addWidget(Frame1);
     auto* words = new QHBoxLayout;
-    words->addWidget(label(this, QStringLiteral("Amount in Words:")));
+    QLabel* wordsCaption = label(this, QStringLiteral("Amount in Words:"));
+    words->addWidget(wordsCaption);
     words->addWidget(AmtWords, 1);
+    if (!m_settings.totalsShown) {
+        for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(wordsCaption),
+                           static_cast<QWidget*>(AmtWords)})
+            w->hide();
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -264,7 +271,14 @@ void DocumentForm::buildControls()
         Grid, [this](const QString& code, ChosenItem& item) { return lookUpItem(code, item); },
         [this] { UpdateTotals(); }, this);
     m_lines->setRules({[this](int col) { return cellEditAllowed(col); },
-                       [this](int col) { return cellValueAccepted(col); },
+                       [this](int col) {
+                           const bool accepted = cellValueAccepted(col);
+                           // Warned whether the value was taken or not; it never refuses.
+                           if (StockBox && col == LineColumn::Quantity)
+                               StockBox->warnIfShort(Grid->text(LineColumn::Quantity),
+                                                     Grid->text(LineColumn::ItemCode));
+                           return accepted;
+                       },
                        [this](int row) { recalcLine(row); },
                        [this](int row, const ChosenItem& item) { lineFilled(row, item); }});
     m_lookup = new GridItemLookup(this, Grid, ItemCodeList, m_settings.defaultRateField,
@@ -273,6 +287,10 @@ void DocumentForm::buildControls()
                                   m_settings.listAboveCellTwips);
     m_lookup->setLineFill(m_settings.lineFill);
     m_lookup->setCategorisedOnly(m_settings.itemsInCategories);
+    if (m_settings.stockPanel) {
+        StockBox = new StockPanel(*m_settings.stockPanel, this);
+        StockBox->follow(ItemCodeList);
+    }
 
     connect(AddBttn, &QPushButton::clicked, this, &DocumentForm::AddBttn_Click);
     connect(SaveBttn, &QPushButton::clicked, this, &DocumentForm::SaveBttn_Click);
@@ -339,6 +357,25 @@ void DocumentForm::showHeaderBox(QWidget* box, const HeaderText& text, const QVa
         break;
     }
     }
+}
+
+QString DocumentForm::headerRefusal(const Recordset& header) const
+{
+    for (const HeaderText& text : m_settings.headerTexts) {
+        const QVariant value = header.value(text.column);
+        const QString stored = valueText(value);
+        bool taken = true;
+        if (text.kind == HeaderText::Amount)
+            taken = value.isNull() || value.typeId() != QMetaType::QString || isNumber(stored);
+        else if (text.kind == HeaderText::Date)
+            taken = stored.isEmpty() ||
+                    QDate::fromString(stored, text.format.isEmpty() ? QStringLiteral("dd-MM-yyyy") : text.format)
+                        .isValid();
+        if (!taken)
+            return QStringLiteral("This document cannot be shown: \"%1\" is not a value of %2.")
+                .arg(stored, text.label);
+    }
+    return {};
 }
 
 QVariant DocumentForm::headerBoxValue(QWidget* box, const HeaderText& text) const
@@ -624,6 +661,15 @@ void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
         return;
     }
 
+    header.moveFirst();
+    const QString refusal = headerRefusal(header);
+    if (!refusal.isEmpty()) {
+        positionTran();
+        state.LOpen = false;
+        Messages::information(refusal, NotFoundTitle, this);
+        return;
+    }
+
     AddMode = false;
     unbindGrid();
     m_subTran = lines;
@@ -782,7 +828,9 @@ HeaderRow DocumentForm::headerRow() const
     HeaderRow row = HeaderRow::blank();
     row.set(QStringLiteral("DocNo"), docNoValue(DocNo->text()).value_or(0));
     row.set(QStringLiteral("TranDate"), dbDate(TrDate->date()));
-    row.set(QStringLiteral("EmpID"), EmpList->text().isEmpty() ? 0 : EmpList->boundValue().toInt());
+    row.set(QStringLiteral("EmpID"), !m_settings.employee || EmpList->text().isEmpty()
+                                         ? 0
+                                         : EmpList->boundValue().toInt());
     row.set(QStringLiteral("Desc"), Desc->text());
     row.set(QStringLiteral("TranType"), m_settings.tranType);
     row.set(QStringLiteral("tramount"), m_total);

@@ -31,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class SerialsPopup;
+class StockPanel;
 
 // The document window every document kind shares: a header (number, date, locations,
 // employee, remarks, cancelled flag), a grid of up to 500 lines with an item lookup list and a
@@ -118,6 +119,7 @@ public:
     DataGrid* Grid;
     LookupList* ItemCodeList;
     SerialsPopup* SerialTxt;
+    StockPanel* StockBox = nullptr; // when the settings have a stock panel
     QLineEdit* Desc;
     QFrame* Frame1;
     QLabel* TLbl;
@@ -179,6 +181,10 @@ protected:
     virtual void showHeader(const Recordset& header) { Q_UNUSED(header); }
     // Header columns beyond the common ones (and values that differ from them).
     virtual void fillHeader(HeaderRow& row) { Q_UNUSED(row); }
+    // Why a saved header cannot be shown (a stored value one of its boxes cannot take); the
+    // load then tells it and leaves the window as it was. Default: the settings' amount and
+    // date boxes.
+    virtual QString headerRefusal(const Recordset& header) const;
 
     // One check of the save: refused when `passes` answers false.
     struct SaveCheck {

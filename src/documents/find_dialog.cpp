@@ -54,14 +54,38 @@ GridColumn listColumn(FindColumn column)
         return make("tramount", "Amount", 1500, Qt::AlignRight, AmountFormat);
     case FindColumn::Status:
         return make("Status", "Status", 1200, Qt::AlignHCenter);
-    case FindColumn::OrderNo:
-        return make("D2", "        P.O. No.", 1400, Qt::AlignHCenter);
-    case FindColumn::OrderDate:
-        return make("D2Date", "   P.O. Date", 1300, Qt::AlignHCenter);
+    case FindColumn::CustomerRef:
+        return make("D1", "Customer Order Ref. No.", 2000, Qt::AlignLeft);
+    case FindColumn::DeliveryDate:
+        return make("D1Date", "Date To Be Delivered", 1600, Qt::AlignHCenter);
+    case FindColumn::Customer:
+        return make("text1", "Customer", 3000, Qt::AlignLeft);
+    case FindColumn::PONo:
+        return make("D1", "P.O. No.", 1600, Qt::AlignLeft);
+    case FindColumn::PODate:
+        return make("D1Date", "P.O. Date", 1400, Qt::AlignHCenter);
     case FindColumn::Vehicle:
         return make("text7", "Vehicle", 2000, Qt::AlignLeft);
     case FindColumn::Driver:
         return make("text8", "Driver", 2000, Qt::AlignLeft);
+    case FindColumn::VendorInvoiceNo:
+        return make("D1", "Vendor Invoice No.", 1500, Qt::AlignHCenter);
+    case FindColumn::VendorInvoiceDate:
+        return make("D1Date", "Invoice Date", 1245, Qt::AlignHCenter);
+    case FindColumn::OrderNo:
+        return make("D2", "        P. O. No.", 1245, Qt::AlignHCenter);
+    case FindColumn::OrderDate:
+        return make("D2Date", "  P. O. Date", 1245, Qt::AlignHCenter);
+    case FindColumn::PurchaseDate:
+        return make("D2Date", "Purchase Date", 1245, Qt::AlignHCenter);
+    case FindColumn::ChallanNo:
+        return make("D2", "D. C. No.", 1245, Qt::AlignHCenter);
+    case FindColumn::ChallanDate:
+        return make("D2Date", "D. C. Date", 1245, Qt::AlignHCenter);
+    case FindColumn::InvoiceNo:
+        return make("D1", "Invoice No.", 1245, Qt::AlignHCenter);
+    case FindColumn::InvoiceDate:
+        return make("D1Date", "Invoice Date", 1245, Qt::AlignHCenter);
     }
     return {};
 }
@@ -120,6 +144,178 @@ FindMember FindPO()
     return m;
 }
 
+FindMember FindSO()
+{
+    FindMember m;
+    m.name = QStringLiteral("FindSO");
+    m.caption = QStringLiteral("Find Sale Orders");
+    m.heading = QStringLiteral("Sale Orders");
+    m.tranType = 93;
+    m.columns = {FindColumn::SerialNo,     FindColumn::Date,     FindColumn::CustomerRef,
+                 FindColumn::DeliveryDate, FindColumn::Customer, FindColumn::Terms,
+                 FindColumn::Amount,       FindColumn::Status};
+    m.criteria = {{QStringLiteral("Serial No."), FindCriterion::Number, QStringLiteral("DocNo"),
+                   QStringLiteral("Give serial no. to find.")},
+                  {QStringLiteral("Date"), FindCriterion::Date, QStringLiteral("TranDate"), {}},
+                  {QStringLiteral("Customer Order Ref. No."), FindCriterion::Contains,
+                   QStringLiteral("D1"),
+                   QStringLiteral("Give customer order ref. no. name to find.")},
+                  {QStringLiteral("Customer Name"), FindCriterion::Contains,
+                   QStringLiteral("Text1"), QStringLiteral("Give customer name to find.")},
+                  {QStringLiteral("Amount"), FindCriterion::Amount, QStringLiteral("tramount"),
+                   QStringLiteral("Give amount to find.")}};
+    m.browseRight = 88;
+    return m;
+}
+
+FindMember FindDC()
+{
+    FindMember m;
+    m.name = QStringLiteral("FindDC");
+    m.caption = QStringLiteral("Find Delivery Challans");
+    m.heading = QStringLiteral("Delivery Challans");
+    m.tranType = 94;
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,    FindColumn::PONo,   FindColumn::PODate,
+                 FindColumn::Customer, FindColumn::Vehicle, FindColumn::Driver, FindColumn::Status};
+    auto contains = [](const char* caption, const char* field, const char* message) {
+        return FindCriterion{QString::fromLatin1(caption), FindCriterion::Contains,
+                             QString::fromLatin1(field), QString::fromLatin1(message)};
+    };
+    m.criteria = {{QStringLiteral("Serial No."), FindCriterion::Number, QStringLiteral("DocNo"),
+                   QStringLiteral("Give serial no. to find.")},
+                  {QStringLiteral("Date"), FindCriterion::Date, QStringLiteral("TranDate"), {}},
+                  contains("Purchase Order No.", "D1", "Give purchase order no. to find."),
+                  contains("Customer Name", "Text1", "Give customer name to find."),
+                  contains("Vehicle", "Text7", "Give vehicle description to find."),
+                  contains("Driver", "Text8", "Give driver name to find.")};
+    m.browseRight = 92;
+    m.locationRequired = false;
+    return m;
+}
+
+std::vector<FindCriterion> FindMember::criteriaList() const
+{
+    if (!criteria.empty())
+        return criteria;
+    return {{QStringLiteral("Serial No."), FindCriterion::Number, QStringLiteral("DocNo"),
+             QStringLiteral("Give serial no. to find.")},
+            {QStringLiteral("Date"), FindCriterion::Date, QStringLiteral("TranDate"), {}},
+            {thirdCaption, FindCriterion::Contains, thirdField, thirdMessage},
+            {QStringLiteral("Amount"), FindCriterion::Amount, QStringLiteral("tramount"),
+             QStringLiteral("Give amount to find.")}};
+}
+
+namespace {
+
+FindCriterion criterion(const char* caption, FindCriterion::Kind kind, const char* field,
+                        const char* message = "")
+{
+    return {QString::fromLatin1(caption), kind, QString::fromLatin1(field), QString::fromLatin1(message)};
+}
+
+// The trading documents' lists: the party's documents with their amounts and marks.
+FindMember tradingMember(const char* name, const char* caption, const char* heading, int tranType,
+                          int browseRight)
+{
+    FindMember m;
+    m.name = QString::fromLatin1(name);
+    m.caption = QString::fromLatin1(caption);
+    m.heading = QString::fromLatin1(heading);
+    m.tranType = tranType;
+    m.browseRight = browseRight;
+    m.captions = {{FindColumn::Date, QStringLiteral("      Date")},
+                  {FindColumn::Amount, QStringLiteral("        Amount")},
+                  {FindColumn::Status, QStringLiteral("    Status")}};
+    return m;
+}
+
+}  // namespace
+
+FindMember FindPurchasesSimple()
+{
+    FindMember m = tradingMember("FindPurchasesSimple", "Find Purchases", "Purchases", 22, 59);
+    m.columns = {FindColumn::SerialNo,  FindColumn::Date,   FindColumn::VendorInvoiceNo,
+                 FindColumn::VendorInvoiceDate, FindColumn::OrderNo, FindColumn::OrderDate,
+                 FindColumn::Vendor,    FindColumn::Terms,  FindColumn::Amount,
+                 FindColumn::Status};
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
+        criterion("Vendor Invoice No.", FindCriterion::Matches, "D1", "Give vendor invoice no. to find."),
+        criterion("Vendor Invoice Date", FindCriterion::Matches, "D1Date",
+                  "Give vendor invoice date to find."),
+        criterion("Purchase Order No.", FindCriterion::Matches, "D2", "Give purchase order no. to find."),
+        criterion("Purchase Order Date", FindCriterion::Matches, "D2Date",
+                  "Give purchase order date to find."),
+        criterion("Vendor Name", FindCriterion::Contains, "Text1", "Give vendor name to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    return m;
+}
+
+FindMember FindPReturns()
+{
+    FindMember m = tradingMember("FindPReturns", "Find Purchase Returns", "Purchase Returns", 25, 62);
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,  FindColumn::VendorInvoiceNo,
+                 FindColumn::PurchaseDate, FindColumn::Vendor, FindColumn::Terms,
+                 FindColumn::Amount,   FindColumn::Status};
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
+        criterion("Purchase No.", FindCriterion::Matches, "D2", "Give purchase no. to find."),
+        criterion("Purchase Date", FindCriterion::Matches, "D2Date", "Give purchase date to find."),
+        criterion("Vendor Name", FindCriterion::Contains, "Text1", "Give vendor name to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    return m;
+}
+
+FindMember FindSalesSimple()
+{
+    FindMember m = tradingMember("FindSalesSimple", "Find Sales", "Sale Invoices", 32, 97);
+    m.columns = {FindColumn::SerialNo,  FindColumn::Date,        FindColumn::PONo,
+                 FindColumn::PODate,    FindColumn::ChallanNo,   FindColumn::ChallanDate,
+                 FindColumn::Customer,  FindColumn::Terms,       FindColumn::Amount,
+                 FindColumn::Status};
+    m.captions.insert(m.captions.end(), {{FindColumn::PONo, QStringLiteral("  P. O. No.")},
+                                         {FindColumn::PODate, QStringLiteral("  P. O. Date")},
+                                         {FindColumn::ChallanNo, QStringLiteral("  D. C. No.")},
+                                         {FindColumn::ChallanDate, QStringLiteral("  D. C. Date")}});
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
+        criterion("Purchase Order No.", FindCriterion::Matches, "D1", "Give purchase order no. to find."),
+        criterion("Purchase Order Date", FindCriterion::Matches, "D1Date",
+                  "Give purchase order date to find."),
+        criterion("Delivery Challan No.", FindCriterion::Matches, "D2",
+                  "Give delivery challan no. to find."),
+        criterion("Delivery Challan Date", FindCriterion::Matches, "D2Date",
+                  "Give delivery challan date to find."),
+        criterion("Customer Name", FindCriterion::Contains, "Text1", "Give customer name to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    return m;
+}
+
+FindMember FindSReturns()
+{
+    FindMember m = tradingMember("FindSReturns", "Find Sale Returns", "Sale Returns", 35, 100);
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,     FindColumn::InvoiceNo,
+                 FindColumn::InvoiceDate, FindColumn::Customer, FindColumn::Terms,
+                 FindColumn::Amount,   FindColumn::Status};
+    m.captions.insert(m.captions.end(), {{FindColumn::InvoiceNo, QStringLiteral("  Invoice No.")},
+                                         {FindColumn::InvoiceDate, QStringLiteral("  Invoice Date")}});
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
+        criterion("Invoice No.", FindCriterion::Matches, "D1", "Give invoice no. to find."),
+        criterion("Invoice Date", FindCriterion::Matches, "D1Date", "Give invoice date to find."),
+        criterion("Customer Name", FindCriterion::Contains, "Text1", "Give customer name to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    return m;
+}
+
 FindMember FindIGP()
 {
     FindMember m;
@@ -127,13 +323,17 @@ FindMember FindIGP()
     m.caption = QStringLiteral("Find Inwards Gate Passes");
     m.heading = QStringLiteral("Inwards Gate Passes");
     m.tranType = 20;
-    m.texts = {{QStringLiteral("Purchase Order No."), QStringLiteral("D2"),
-                QStringLiteral("Give purchase order no. to find.")},
-               {QStringLiteral("Vendor Name"), QStringLiteral("text1"), QStringLiteral("Give vendor name to find.")},
-               {QStringLiteral("Vehicle"), QStringLiteral("text7"), QStringLiteral("Give vehicle description to find.")},
-               {QStringLiteral("Driver"), QStringLiteral("text8"), QStringLiteral("Give driver name to find.")}};
     m.columns = {FindColumn::SerialNo, FindColumn::Date,    FindColumn::OrderNo, FindColumn::OrderDate,
                  FindColumn::Vendor,   FindColumn::Vehicle, FindColumn::Driver,  FindColumn::Status};
+    m.captions = {{FindColumn::OrderNo, QStringLiteral("        P.O. No.")},
+                  {FindColumn::OrderDate, QStringLiteral("   P.O. Date")}};
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Purchase Order No.", FindCriterion::Contains, "D2", "Give purchase order no. to find."),
+        criterion("Vendor Name", FindCriterion::Contains, "Text1", "Give vendor name to find."),
+        criterion("Vehicle", FindCriterion::Contains, "Text7", "Give vehicle description to find."),
+        criterion("Driver", FindCriterion::Contains, "Text8", "Give driver name to find.")};
     m.browseRight = 154;
     return m;
 }
@@ -164,13 +364,8 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
 
     ColList = new QComboBox(this);
     ColList->setObjectName(QStringLiteral("ColList"));
-    ColList->addItems({QStringLiteral("Serial No."), QStringLiteral("Date")});
-    if (m_member.texts.empty()) {
-        ColList->addItems({m_member.thirdCaption, QStringLiteral("Amount")});
-    } else {
-        for (const FindText& text : m_member.texts)
-            ColList->addItem(text.caption);
-    }
+    for (const FindCriterion& c : m_member.criteriaList())
+        ColList->addItem(c.caption);
     ValueBox = new QLineEdit(this);
     ValueBox->setObjectName(QStringLiteral("ValueBox"));
     ValueBox->setMaxLength(250);
@@ -192,8 +387,13 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
     TranGrid->setReadOnly(true);
     TranGrid->setAllowDelete(false);
     std::vector<GridColumn> columns;
-    for (FindColumn c : m_member.columns)
+    for (FindColumn c : m_member.columns) {
         columns.push_back(listColumn(c));
+        for (const auto& [column, caption] : m_member.captions) {
+            if (column == c)
+                columns.back().caption = caption;
+        }
+    }
     TranGrid->setColumns(std::move(columns));
     TranGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
 
@@ -258,20 +458,22 @@ QString FindDialog::baseQuery(const QString& condition) const
         "SELECT t.TranNo, t.DocNo, t.TranDate, strftime('%d-%m-%Y', t.TranDate) AS DateShown, "
         "t.\"Desc\", t.tramount, t.Cancel, "
         "CASE WHEN t.Cancel <> 0 THEN 'Cancelled' ELSE '' END AS Status, "
-        "t.Nature, t.TranType, t.D1, t.D1Date, t.D2, t.D2Date, t.text1, t.text2, t.text3, t.text7, "
-        "t.text8, "
+        "t.Nature, t.TranType, t.D1, t.D1Date, t.D2, t.D2Date, t.text1, t.text2, t.text3, "
+        "t.text5, t.text6, t.text7, t.text8, "
         "t.Received, t.Balance, e.EmpName, lf.LocationName AS LocationName, %1"
         "ua.UserName AS AddedBy, t.TimeAdded, ue.UserName AS EditedBy, t.TimeEdited "
         "FROM Transactions t "
         "LEFT JOIN Employees e ON e.EmpID = t.EmpID "
-        "JOIN StockLocation lf ON lf.LocationID = t.LocationFrom %2"
+        "%4 StockLocation lf ON lf.LocationID = t.LocationFrom %2"
         "JOIN Users ua ON ua.UserID = t.UserAdded "
         "JOIN Users ue ON ue.UserID = t.UserEdited "
         "WHERE t.TranType = ?%3 ORDER BY t.DocNo, t.TranNo");
     const bool to = m_member.destinationLocation;
-    return sql.arg(to ? QStringLiteral("lt.LocationName AS LocationToName, ") : QString(),
-                   to ? QStringLiteral("JOIN StockLocation lt ON lt.LocationID = t.LocationTo ") : QString(),
-                   condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
+    return sql.arg(
+        to ? QStringLiteral("lt.LocationName AS LocationToName, ") : QString(),
+        to ? QStringLiteral("JOIN StockLocation lt ON lt.LocationID = t.LocationTo ") : QString(),
+        condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition,
+        m_member.locationRequired ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN"));
 }
 
 void FindDialog::fetch(const QString& condition, const QVariantList& params)
@@ -299,9 +501,10 @@ void FindDialog::FindLoad()
 void FindDialog::ColList_Click()
 {
     const int index = ColList->currentIndex();
-    if (index < 0)
+    const std::vector<FindCriterion> criteria = m_member.criteriaList();
+    if (index < 0 || index >= int(criteria.size()))
         return;
-    const bool date = index == 1;
+    const bool date = criteria[size_t(index)].kind == FindCriterion::Date;
     ValueBox->setVisible(!date);
     TrDate->setVisible(date);
 }
@@ -314,45 +517,37 @@ void FindDialog::refuse(const QString& message)
 
 void FindDialog::FindBttn_Click()
 {
+    const std::vector<FindCriterion> criteria = m_member.criteriaList();
+    const int index = ColList->currentIndex();
+    if (index < 0 || index >= int(criteria.size()))
+        return;
+    const FindCriterion& c = criteria[size_t(index)];
     const QString value = ValueBox->text();
+    const QString field = QStringLiteral("t.\"%1\"").arg(c.field);
     QString condition;
     QVariantList params;
-    const int index = ColList->currentIndex();
-    if (index >= 2 && !m_member.texts.empty()) {
-        const FindText& text = m_member.texts.at(size_t(index - 2));
-        if (value.isEmpty())
-            return refuse(text.message);
-        fetch(QStringLiteral("t.\"%1\" LIKE '%' || ? || '%'").arg(text.field), {value});
-        return;
-    }
-    switch (index) {
-    case 0: {
+    switch (c.kind) {
+    case FindCriterion::Number:
+    case FindCriterion::Amount: {
         const std::optional<double> number = parseNumber(value);
         if (!number)
-            return refuse(QStringLiteral("Give serial no. to find."));
-        condition = QStringLiteral("t.DocNo = ?");
+            return refuse(c.message);
+        condition = c.kind == FindCriterion::Number ? field + QStringLiteral(" = ?")
+                                                    : QStringLiteral("round2(%1) = round2(?)").arg(field);
         params << *number;
         break;
     }
-    case 1:
-        condition = QStringLiteral("t.TranDate = ?");
+    case FindCriterion::Date:
+        condition = field + QStringLiteral(" = ?");
         params << dbDate(TrDate->date());
         break;
-    case 2:
+    case FindCriterion::Matches:
+    case FindCriterion::Contains:
         if (value.isEmpty())
-            return refuse(m_member.thirdMessage);
-        condition = QStringLiteral("t.\"%1\" LIKE '%' || ? || '%'").arg(m_member.thirdField);
+            return refuse(c.message);
+        condition = c.kind == FindCriterion::Matches ? field + QStringLiteral(" LIKE ?")
+                                                     : field + QStringLiteral(" LIKE '%' || ? || '%'");
         params << value;
-        break;
-    case 3: {
-        const std::optional<double> number = parseNumber(value);
-        if (!number)
-            return refuse(QStringLiteral("Give amount to find."));
-        condition = QStringLiteral("round2(t.tramount) = round2(?)");
-        params << *number;
-        break;
-    }
-    default:
         break;
     }
     fetch(condition, params);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class DataGrid;
@@ -28,17 +29,37 @@ enum class FindColumn {
     Terms,         // "Terms of Payment" Nature
     Amount,        // "Amount" tramount
     Status,        // "Status": "Cancelled" or empty
-    OrderNo,       // "P.O. No." D2
-    OrderDate,     // "P.O. Date" D2Date
+    CustomerRef,   // "Customer Order Ref. No." D1
+    DeliveryDate,  // "Date To Be Delivered" D1Date
+    Customer,      // "Customer" text1
+    PONo,          // "P.O. No." D1
+    PODate,        // "P.O. Date" D1Date
     Vehicle,       // "Vehicle" text7
-    Driver         // "Driver" text8
+    Driver,        // "Driver" text8
+    VendorInvoiceNo,    // "Vendor Invoice No." D1
+    VendorInvoiceDate,  // "Invoice Date" D1Date
+    OrderNo,            // "P. O. No." D2
+    OrderDate,          // "P. O. Date" D2Date
+    PurchaseDate,       // "Purchase Date" D2Date
+    ChallanNo,          // "D. C. No." D2
+    ChallanDate,        // "D. C. Date" D2Date
+    InvoiceNo,          // "Invoice No." D1
+    InvoiceDate         // "Invoice Date" D1Date
 };
 
-// A criterion that finds the documents whose header column contains the typed text.
-struct FindText {
-    QString caption;  // in ColList
-    QString field;    // the Transactions column
-    QString message;  // the refusal of an empty value
+// One entry of a find dialog's criterion list and what it searches.
+struct FindCriterion {
+    enum Kind {
+        Number,    // the value read as a number equals `field`; refused when it is none
+        Date,      // the date picker's date equals `field` (the picker replaces the value box)
+        Matches,   // `field` LIKE the value (its wildcards kept); refused when empty
+        Contains,  // `field` contains the value; refused when empty
+        Amount     // the value read as a number equals `field` at two decimals; refused when none
+    };
+    QString caption;
+    Kind kind = Contains;
+    QString field;    // Transactions column
+    QString message;  // "Cannot Find" when the value is refused
 };
 
 // What tells one find dialog from another.
@@ -52,19 +73,30 @@ struct FindMember {
     QString thirdCaption = QStringLiteral("Remarks");
     QString thirdField = QStringLiteral("Desc");
     QString thirdMessage = QStringLiteral("Give remarks to find.");
-    // When given, these criteria follow "Serial No." and "Date" in place of the third one and
-    // "Amount".
-    std::vector<FindText> texts;
     std::vector<FindColumn> columns;
     int browseRight = 0;
     // A transfer names a destination location that must exist as well.
     bool destinationLocation = false;
+    // A document is listed only when its location exists.
+    bool locationRequired = true;
+    // The criteria in list order; empty: "Serial No.", "Date", the third one and "Amount".
+    std::vector<FindCriterion> criteria;
+    // The member's own captions of list columns.
+    std::vector<std::pair<FindColumn, QString>> captions;
+
+    std::vector<FindCriterion> criteriaList() const;
 };
 
 FindMember FindAddAdjustments();
 FindMember FindReduceAdjustments();
 FindMember FindTransfers();
 FindMember FindPO();
+FindMember FindSO();
+FindMember FindDC();
+FindMember FindPurchasesSimple();
+FindMember FindPReturns();
+FindMember FindSalesSimple();
+FindMember FindSReturns();
 FindMember FindIGP();
 
 // The modal search window of a document kind: lists every saved document of the type, narrows
