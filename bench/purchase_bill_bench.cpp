@@ -75,6 +75,25 @@ void BM_SaveBill500Lines(benchmark::State& state)
 }
 BENCHMARK(BM_SaveBill500Lines)->Unit(benchmark::kMillisecond);
 
+// Its parts: the write alone (the transaction with the header and 500 lines), and the new
+// bill the window starts after it.
+void BM_WriteBill500Lines(benchmark::State& state)
+{
+    showBill();
+    for (auto _ : state) {
+        if (!g_window->WriteDocument())
+            state.SkipWithError("not written");
+    }
+}
+BENCHMARK(BM_WriteBill500Lines)->Unit(benchmark::kMillisecond);
+
+void BM_NewBill(benchmark::State& state)
+{
+    for (auto _ : state)
+        g_window->NewDocument();
+}
+BENCHMARK(BM_NewBill)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -71,15 +71,21 @@ void writeLines(Database& db, const DocumentWrite& write, qint64 tranNo)
         const int keyField = rows.fieldIndex(QStringLiteral("FlowId"));
         QStringList sets;
         QStringList marks;
+        QStringList differs;
         for (const QString& c : lineColumns()) {
-            sets << quoted(c) + QStringLiteral(" = ?");
+            const QString number = QString::number(sets.size() + 1);
+            sets << quoted(c) + QStringLiteral(" = ?") + number;
             marks << QStringLiteral("?");
+            differs << quoted(c) + QStringLiteral(" IS NOT ?") + number;
         }
         const QString insert = QStringLiteral("INSERT INTO StockFlow (%1) VALUES (%2)")
                                    .arg(lineSelectList().section(QStringLiteral(", "), 1),
                                         marks.join(QStringLiteral(", ")));
-        const QString update = QStringLiteral("UPDATE StockFlow SET %1 WHERE FlowId = ?")
-                                   .arg(sets.join(QStringLiteral(", ")));
+        // A kept line that is unchanged is not rewritten: neither its indexes nor its triggers
+        // are touched.
+        const QString update = QStringLiteral("UPDATE StockFlow SET %1 WHERE FlowId = ?%2 AND (%3)")
+                                   .arg(sets.join(QStringLiteral(", ")), QString::number(sets.size() + 1),
+                                        differs.join(QStringLiteral(" OR ")));
         int serial = 0;
         for (int pos = 0; pos < rows.recordCount(); ++pos) {
             if (rows.valueAt(pos, itemField).isNull())

@@ -151,6 +151,43 @@ TEST_F(DocumentWriterTest, EditKeepsLinesByFlowIdAndDeletesTheOnesRemoved)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE LocationID <> 2")).toInt(), 0);
 }
 
+TEST_F(DocumentWriterTest, AnEditRewritesOnlyTheLinesThatChanged)
+{
+    const Recordset first = lines({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    const qint64 tranNo = writeDocument(newDocument(1, &first));
+    db().execute(QStringLiteral("CREATE TEMP TABLE Rewritten (FlowId INTEGER)"));
+    db().execute(QStringLiteral("CREATE TEMP TRIGGER LineRewritten AFTER UPDATE ON StockFlow "
+                                "BEGIN INSERT INTO Rewritten VALUES (NEW.FlowId); END"));
+    Recordset loaded = db().open(
+        QStringLiteral("SELECT %1 FROM StockFlow WHERE TranNo = ? ORDER BY Serial").arg(lineSelectList()),
+        {tranNo}, LockMode::Batch, QStringLiteral("StockFlow"));
+    QSet<qint64> ids;
+    for (loaded.moveFirst(); !loaded.eof(); loaded.moveNext())
+        ids.insert(loaded.value("FlowId").toLongLong());
+    loaded.setAbsolutePosition(1);
+    loaded.setValue(QStringLiteral("StockIn"), 5.0);
+    loaded.update();
+    const qint64 changed = loaded.value("FlowId").toLongLong();
+
+    struct Case {
+        int location;
+        int rewritten;
+    } cases[] = {{1, 1}, {1, 0}, {2, 3}};  // the changed line, nothing, every line moved
+    for (const Case& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM Rewritten"));
+        DocumentWrite edit = newDocument(1, &loaded);
+        edit.tranNo = tranNo;
+        edit.loadedFlowIds = ids;
+        edit.lineLocation = c.location;
+        writeDocument(edit);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Rewritten")).toInt(), c.rewritten) << c.location;
+        if (c.rewritten == 1) {
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT FlowId FROM Rewritten")).toLongLong(), changed);
+        }
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT StockIn FROM StockFlow WHERE FlowId = ?"), {changed}).toDouble(), 5.0);
+}
+
 TEST_F(DocumentWriterTest, KeptColumnsAreWrittenOnlyOnTheFirstSave)
 {
     const Recordset none = lines({});
