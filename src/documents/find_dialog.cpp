@@ -54,6 +54,10 @@ GridColumn listColumn(FindColumn column)
         return make("tramount", "Amount", 1500, Qt::AlignRight, AmountFormat);
     case FindColumn::Status:
         return make("Status", "Status", 1200, Qt::AlignHCenter);
+    case FindColumn::RequisitionNo:
+        return make("D1", "Requisition No.", 1800, Qt::AlignLeft);
+    case FindColumn::ReferenceNo:
+        return make("D1", "Reference No.", 1800, Qt::AlignLeft);
     }
     return {};
 }

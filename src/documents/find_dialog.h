@@ -27,7 +27,9 @@ enum class FindColumn {
     Vendor,        // "Vendor" text1
     Terms,         // "Terms of Payment" Nature
     Amount,        // "Amount" tramount
-    Status         // "Status": "Cancelled" or empty
+    Status,        // "Status": "Cancelled" or empty
+    RequisitionNo, // "Requisition No." D1
+    ReferenceNo    // "Reference No." D1
 };
 
 // What tells one find dialog from another.
