@@ -13,6 +13,7 @@
 #include "documents/document_form.h"
 #include "production/production_windows.h"
 #include "purchasing/purchasing_windows.h"
+#include "sales/sales_windows.h"
 #include "stock/stock_windows.h"
 #include "ui/guarded_application.h"
 #include "ui/message_service.h"
@@ -65,6 +66,7 @@ void registerAllWindows(WindowRegistry& registry)
     registerStockWindows(registry);
     registerPurchasingWindows(registry);
     registerProductionWindows(registry);
+    registerSalesWindows(registry);
     // Documents cannot reach the catalogue; "New Item" is handed the editor from here.
     DocumentForm::setNewItemAction(
         [](QWidget* parent) { showModalWindow(QStringLiteral("ModifyInventory"), parent); });

@@ -8,6 +8,7 @@
 #include "documents/document_party_lookup.h"
 #include "documents/grid_item_lookup.h"
 #include "documents/serials_popup.h"
+#include "documents/stock_panel.h"
 #include "report/report_layout.h"
 #include "report/report_runner.h"
 #include "ui/app_state.h"
@@ -223,8 +224,12 @@ void DocumentForm::buildControls()
         m_party = new DocumentPartyLookup(*m_settings.party, this);
         m_header->addWidget(m_party, row++, 0, 1, 2);
     }
-    m_header->addWidget(label(this, QStringLiteral("Employee Reference")), row, 0);
-    m_header->addWidget(EmpList, row++, 1);
+    if (m_settings.employeeBox) {
+        m_header->addWidget(label(this, QStringLiteral("Employee Reference")), row, 0);
+        m_header->addWidget(EmpList, row++, 1);
+    } else {
+        EmpList->hide();
+    }
     m_header->setColumnStretch(2, 1);
 
     auto* totals = new QHBoxLayout(Frame1);
@@ -236,8 +241,14 @@ void DocumentForm::buildControls()
     bottom->addWidget(Desc, 1);
     bottom->addWidget(Frame1);
     auto* words = new QHBoxLayout;
-    words->addWidget(label(this, QStringLiteral("Amount in Words:")));
+    QLabel* wordsCaption = label(this, QStringLiteral("Amount in Words:"));
+    words->addWidget(wordsCaption);
     words->addWidget(AmtWords, 1);
+    if (!m_settings.totalsShown) {
+        for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(wordsCaption),
+                           static_cast<QWidget*>(AmtWords)})
+            w->hide();
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -258,7 +269,14 @@ void DocumentForm::buildControls()
         Grid, [this](const QString& code, ChosenItem& item) { return lookUpItem(code, item); },
         [this] { UpdateTotals(); }, this);
     m_lines->setRules({[this](int col) { return cellEditAllowed(col); },
-                       [this](int col) { return cellValueAccepted(col); },
+                       [this](int col) {
+                           const bool accepted = cellValueAccepted(col);
+                           // Warned whether the value was taken or not; it never refuses.
+                           if (StockBox && col == LineColumn::Quantity)
+                               StockBox->warnIfShort(Grid->text(LineColumn::Quantity),
+                                                     Grid->text(LineColumn::ItemCode));
+                           return accepted;
+                       },
                        [this](int row) { recalcLine(row); },
                        [this](int row, const ChosenItem& item) { lineFilled(row, item); }});
     m_lookup = new GridItemLookup(this, Grid, ItemCodeList, m_settings.defaultRateField,
@@ -266,6 +284,10 @@ void DocumentForm::buildControls()
                                   [this](const ChosenItem& item) { m_lines->fillLine(item); },
                                   m_settings.listAboveCellTwips);
     m_lookup->setLineFill(m_settings.lineFill);
+    if (m_settings.stockPanel) {
+        StockBox = new StockPanel(*m_settings.stockPanel, this);
+        StockBox->follow(ItemCodeList);
+    }
 
     connect(AddBttn, &QPushButton::clicked, this, &DocumentForm::AddBttn_Click);
     connect(SaveBttn, &QPushButton::clicked, this, &DocumentForm::SaveBttn_Click);
@@ -761,7 +783,9 @@ HeaderRow DocumentForm::headerRow() const
     HeaderRow row = HeaderRow::blank();
     row.set(QStringLiteral("DocNo"), docNoValue(DocNo->text()).value_or(0));
     row.set(QStringLiteral("TranDate"), dbDate(TrDate->date()));
-    row.set(QStringLiteral("EmpID"), EmpList->text().isEmpty() ? 0 : EmpList->boundValue().toInt());
+    row.set(QStringLiteral("EmpID"), !m_settings.employeeBox || EmpList->text().isEmpty()
+                                         ? 0
+                                         : EmpList->boundValue().toInt());
     row.set(QStringLiteral("Desc"), Desc->text());
     row.set(QStringLiteral("TranType"), m_settings.tranType);
     row.set(QStringLiteral("tramount"), m_total);

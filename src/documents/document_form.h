@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class SerialsPopup;
+class StockPanel;
 
 // The document window every document kind shares: a header (number, date, locations,
 // employee, remarks, cancelled flag), a grid of up to 500 lines with an item lookup list and a
@@ -116,6 +117,7 @@ public:
     DataGrid* Grid;
     LookupList* ItemCodeList;
     SerialsPopup* SerialTxt;
+    StockPanel* StockBox = nullptr; // when the settings have a stock panel
     QLineEdit* Desc;
     QFrame* Frame1;
     QLabel* TLbl;

@@ -3,6 +3,7 @@
 #include "documents/document_lines.h"
 #include "documents/document_party_lookup.h"
 #include "documents/find_dialog.h"
+#include "documents/stock_panel.h"
 
 #include <QList>
 #include <QString>
@@ -76,6 +77,8 @@ struct DocumentSettings {
     // invledger of the header: the main window's stock-movement flag of the kind (none: 0,
     // the document moves stock).
     std::function<int()> invledger;
+    // The employee box ("Employee Reference"); without it EmpID is written 0.
+    bool employeeBox = true;
 
     // Lines
     QString quantityField = QStringLiteral("StockIn");
@@ -92,9 +95,13 @@ struct DocumentSettings {
     int lineRows = 500;
     // A value a cell rule refuses stays typed in its cell, in editing (else the old one returns).
     bool keepRefusedText = false;
+    // The stock panel beside the item list, and the short-stock warning on the quantity.
+    std::optional<StockPanelSettings> stockPanel;
 
     // Totals: the objectName of the total box ("TInc", or "TExc" where the total is before tax).
     QString totalBoxName = QStringLiteral("TInc");
+    // Whether the total and its words are shown; they are computed and written either way.
+    bool totalsShown = true;
 
     // Find dialog, printed voucher, timers
     FindMember find;

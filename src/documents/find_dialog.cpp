@@ -58,6 +58,20 @@ GridColumn listColumn(FindColumn column)
         return make("D1", "Requisition No.", 1800, Qt::AlignLeft);
     case FindColumn::ReferenceNo:
         return make("D1", "Reference No.", 1800, Qt::AlignLeft);
+    case FindColumn::CustomerRef:
+        return make("D1", "Customer Order Ref. No.", 2000, Qt::AlignLeft);
+    case FindColumn::DeliveryDate:
+        return make("D1Date", "Date To Be Delivered", 1600, Qt::AlignHCenter);
+    case FindColumn::Customer:
+        return make("text1", "Customer", 3000, Qt::AlignLeft);
+    case FindColumn::PONo:
+        return make("D1", "P.O. No.", 1600, Qt::AlignLeft);
+    case FindColumn::PODate:
+        return make("D1Date", "P.O. Date", 1400, Qt::AlignHCenter);
+    case FindColumn::Vehicle:
+        return make("text7", "Vehicle", 2000, Qt::AlignLeft);
+    case FindColumn::Driver:
+        return make("text8", "Driver", 2000, Qt::AlignLeft);
     }
     return {};
 }
@@ -116,6 +130,77 @@ FindMember FindPO()
     return m;
 }
 
+FindMember FindSO()
+{
+    FindMember m;
+    m.name = QStringLiteral("FindSO");
+    m.caption = QStringLiteral("Find Sale Orders");
+    m.heading = QStringLiteral("Sale Orders");
+    m.tranType = 93;
+    m.columns = {FindColumn::SerialNo,     FindColumn::Date,     FindColumn::CustomerRef,
+                 FindColumn::DeliveryDate, FindColumn::Customer, FindColumn::Terms,
+                 FindColumn::Amount,       FindColumn::Status};
+    m.criteria = {{QStringLiteral("Serial No."),
+                   FindCriterion::SerialNo,
+                   {},
+                   QStringLiteral("Give serial no. to find.")},
+                  {QStringLiteral("Date"), FindCriterion::Date, {}, {}},
+                  {QStringLiteral("Customer Order Ref. No."), FindCriterion::Contains,
+                   QStringLiteral("D1"),
+                   QStringLiteral("Give customer order ref. no. name to find.")},
+                  {QStringLiteral("Customer Name"), FindCriterion::Contains,
+                   QStringLiteral("Text1"), QStringLiteral("Give customer name to find.")},
+                  {QStringLiteral("Amount"),
+                   FindCriterion::Amount,
+                   {},
+                   QStringLiteral("Give amount to find.")}};
+    m.browseRight = 88;
+    return m;
+}
+
+FindMember FindDC()
+{
+    FindMember m;
+    m.name = QStringLiteral("FindDC");
+    m.caption = QStringLiteral("Find Delivery Challans");
+    m.heading = QStringLiteral("Delivery Challans");
+    m.tranType = 94;
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,    FindColumn::PONo,   FindColumn::PODate,
+                 FindColumn::Customer, FindColumn::Vehicle, FindColumn::Driver, FindColumn::Status};
+    auto contains = [](const char* caption, const char* field, const char* message) {
+        return FindCriterion{QString::fromLatin1(caption), FindCriterion::Contains,
+                             QString::fromLatin1(field), QString::fromLatin1(message)};
+    };
+    m.criteria = {{QStringLiteral("Serial No."),
+                   FindCriterion::SerialNo,
+                   {},
+                   QStringLiteral("Give serial no. to find.")},
+                  {QStringLiteral("Date"), FindCriterion::Date, {}, {}},
+                  contains("Purchase Order No.", "D1", "Give purchase order no. to find."),
+                  contains("Customer Name", "Text1", "Give customer name to find."),
+                  contains("Vehicle", "Text7", "Give vehicle description to find."),
+                  contains("Driver", "Text8", "Give driver name to find.")};
+    m.browseRight = 92;
+    m.locationRequired = false;
+    return m;
+}
+
+std::vector<FindCriterion> FindMember::criteriaInOrder() const
+{
+    if (!criteria.empty())
+        return criteria;
+    return {{QStringLiteral("Serial No."),
+             FindCriterion::SerialNo,
+             {},
+             QStringLiteral("Give serial no. to find.")},
+            {QStringLiteral("Date"), FindCriterion::Date, {}, {}},
+            {thirdCaption, FindCriterion::Contains, thirdField, thirdMessage},
+            {QStringLiteral("Amount"),
+             FindCriterion::Amount,
+             {},
+             QStringLiteral("Give amount to find.")}};
+}
+
 FindMember FindTransfers()
 {
     FindMember m = stockMember(QStringLiteral("FindTransfers"), QStringLiteral("Find Inventory Transfers"),
@@ -142,8 +227,8 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
 
     ColList = new QComboBox(this);
     ColList->setObjectName(QStringLiteral("ColList"));
-    ColList->addItems({QStringLiteral("Serial No."), QStringLiteral("Date"), m_member.thirdCaption,
-                       QStringLiteral("Amount")});
+    for (const FindCriterion& criterion : m_member.criteriaInOrder())
+        ColList->addItem(criterion.caption);
     ValueBox = new QLineEdit(this);
     ValueBox->setObjectName(QStringLiteral("ValueBox"));
     ValueBox->setMaxLength(250);
@@ -232,18 +317,21 @@ QString FindDialog::baseQuery(const QString& condition) const
         "t.\"Desc\", t.tramount, t.Cancel, "
         "CASE WHEN t.Cancel <> 0 THEN 'Cancelled' ELSE '' END AS Status, "
         "t.Nature, t.TranType, t.D1, t.D1Date, t.D2, t.D2Date, t.text1, t.text2, t.text3, "
+        "t.text5, t.text6, t.text7, t.text8, "
         "t.Received, t.Balance, e.EmpName, lf.LocationName AS LocationName, %1"
         "ua.UserName AS AddedBy, t.TimeAdded, ue.UserName AS EditedBy, t.TimeEdited "
         "FROM Transactions t "
         "LEFT JOIN Employees e ON e.EmpID = t.EmpID "
-        "JOIN StockLocation lf ON lf.LocationID = t.LocationFrom %2"
+        "%4 StockLocation lf ON lf.LocationID = t.LocationFrom %2"
         "JOIN Users ua ON ua.UserID = t.UserAdded "
         "JOIN Users ue ON ue.UserID = t.UserEdited "
         "WHERE t.TranType = ?%3 ORDER BY t.DocNo, t.TranNo");
     const bool to = m_member.destinationLocation;
-    return sql.arg(to ? QStringLiteral("lt.LocationName AS LocationToName, ") : QString(),
-                   to ? QStringLiteral("JOIN StockLocation lt ON lt.LocationID = t.LocationTo ") : QString(),
-                   condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
+    return sql.arg(
+        to ? QStringLiteral("lt.LocationName AS LocationToName, ") : QString(),
+        to ? QStringLiteral("JOIN StockLocation lt ON lt.LocationID = t.LocationTo ") : QString(),
+        condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition,
+        m_member.locationRequired ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN"));
 }
 
 void FindDialog::fetch(const QString& condition, const QVariantList& params)
@@ -271,9 +359,10 @@ void FindDialog::FindLoad()
 void FindDialog::ColList_Click()
 {
     const int index = ColList->currentIndex();
-    if (index < 0)
+    const std::vector<FindCriterion> criteria = m_member.criteriaInOrder();
+    if (index < 0 || index >= int(criteria.size()))
         return;
-    const bool date = index == 1;
+    const bool date = criteria[size_t(index)].kind == FindCriterion::Date;
     ValueBox->setVisible(!date);
     TrDate->setVisible(date);
 }
@@ -286,38 +375,41 @@ void FindDialog::refuse(const QString& message)
 
 void FindDialog::FindBttn_Click()
 {
+    const int index = ColList->currentIndex();
+    const std::vector<FindCriterion> criteria = m_member.criteriaInOrder();
+    if (index < 0 || index >= int(criteria.size()))
+        return;
+    const FindCriterion& criterion = criteria[size_t(index)];
     const QString value = ValueBox->text();
     QString condition;
     QVariantList params;
-    switch (ColList->currentIndex()) {
-    case 0: {
+    switch (criterion.kind) {
+    case FindCriterion::SerialNo: {
         const std::optional<double> number = parseNumber(value);
         if (!number)
-            return refuse(QStringLiteral("Give serial no. to find."));
+            return refuse(criterion.message);
         condition = QStringLiteral("t.DocNo = ?");
         params << *number;
         break;
     }
-    case 1:
+    case FindCriterion::Date:
         condition = QStringLiteral("t.TranDate = ?");
         params << dbDate(TrDate->date());
         break;
-    case 2:
+    case FindCriterion::Contains:
         if (value.isEmpty())
-            return refuse(m_member.thirdMessage);
-        condition = QStringLiteral("t.\"%1\" LIKE '%' || ? || '%'").arg(m_member.thirdField);
+            return refuse(criterion.message);
+        condition = QStringLiteral("t.\"%1\" LIKE '%' || ? || '%'").arg(criterion.field);
         params << value;
         break;
-    case 3: {
+    case FindCriterion::Amount: {
         const std::optional<double> number = parseNumber(value);
         if (!number)
-            return refuse(QStringLiteral("Give amount to find."));
+            return refuse(criterion.message);
         condition = QStringLiteral("round2(t.tramount) = round2(?)");
         params << *number;
         break;
     }
-    default:
-        break;
     }
     fetch(condition, params);
 }

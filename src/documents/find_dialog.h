@@ -29,7 +29,28 @@ enum class FindColumn {
     Amount,        // "Amount" tramount
     Status,        // "Status": "Cancelled" or empty
     RequisitionNo, // "Requisition No." D1
-    ReferenceNo    // "Reference No." D1
+    ReferenceNo,   // "Reference No." D1
+    CustomerRef,   // "Customer Order Ref. No." D1
+    DeliveryDate,  // "Date To Be Delivered" D1Date
+    Customer,      // "Customer" text1
+    PONo,          // "P.O. No." D1
+    PODate,        // "P.O. Date" D1Date
+    Vehicle,       // "Vehicle" text7
+    Driver         // "Driver" text8
+};
+
+// A criterion of a find dialog: its caption in ColList, what it compares and its refusal.
+struct FindCriterion {
+    enum Kind {
+        SerialNo,  // DocNo equals the number typed
+        Date,      // TranDate is the day picked
+        Contains,  // `field` holds the text typed anywhere (its wildcards kept)
+        Amount     // tramount equals the number typed
+    };
+    QString caption;
+    Kind kind = Contains;
+    QString field;
+    QString message;  // a value that is empty or no number
 };
 
 // What tells one find dialog from another.
@@ -47,12 +68,20 @@ struct FindMember {
     int browseRight = 0;
     // A transfer names a destination location that must exist as well.
     bool destinationLocation = false;
+    // A document is listed only when its location exists.
+    bool locationRequired = true;
+    // The criteria in order; none: "Serial No.", "Date", the third and "Amount".
+    std::vector<FindCriterion> criteria;
+
+    std::vector<FindCriterion> criteriaInOrder() const;
 };
 
 FindMember FindAddAdjustments();
 FindMember FindReduceAdjustments();
 FindMember FindTransfers();
 FindMember FindPO();
+FindMember FindSO();
+FindMember FindDC();
 
 // The modal search window of a document kind: lists every saved document of the type, narrows
 // the list by one criterion, sorts it by number or date, shows who added and last edited the

@@ -84,8 +84,7 @@ void GridItemLookup::Grid_BeforeColEdit(int col, int, bool& cancel)
                         ? grid.y() + rowTop + twipsToPixels(BelowCell)
                         : grid.y() + rowTop - twipsToPixels(m_aboveCell);
     const int left = grid.x() + m_grid->columnLeft(LineColumn::ItemCode);
-    if (m_list->source().isOpen() && m_list->source().recordCount() > 0)
-        m_list->source().moveFirst();
+    m_list->moveToFirst();
     m_list->showAt(QPoint(left, top));
 }
 

@@ -51,8 +51,14 @@ void LookupList::setSource(const Recordset& rows)
 {
     m_source = rows;
     setRowSource(m_source, m_listField, m_boundColumn);
+    moveToFirst();
+}
+
+void LookupList::moveToFirst()
+{
     if (m_source.isOpen() && m_source.recordCount() > 0)
         m_source.moveFirst();
+    emit currentChanged();
 }
 
 void LookupList::requery(const QString& text)
@@ -110,8 +116,10 @@ bool LookupList::enterList()
 void LookupList::followHighlight()
 {
     const int index = selectedIndex();
-    if (index >= 0 && m_source.isOpen() && index < m_source.recordCount())
+    if (index >= 0 && m_source.isOpen() && index < m_source.recordCount()) {
         m_source.setAbsolutePosition(index);
+        emit currentChanged();
+    }
 }
 
 void LookupList::take()

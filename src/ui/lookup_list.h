@@ -33,6 +33,8 @@ public:
     void requery(const QString& text);
     // Lists rows queried elsewhere (the list's first filling).
     void setSource(const Recordset& rows);
+    // The source's first row becomes its current one (the entry a list opens on).
+    void moveToFirst();
     Recordset& source() { return m_source; }
     const Recordset& source() const { return m_source; }
     // A field of the source's current row (Null off a row).
@@ -67,6 +69,9 @@ signals:
     void taken();
     // The list is done with the focus (after a take, Esc, or Enter on nothing).
     void backToBox();
+    // The source's current row may have changed (a new source, a highlight, the first row):
+    // what follows the current entry reads it again.
+    void currentChanged();
 
 protected:
     bool focusNextPrevChild(bool next) override;

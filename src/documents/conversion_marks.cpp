@@ -1,0 +1,25 @@
+#include "documents/conversion_marks.h"
+
+#include <QLabel>
+
+ConversionMarks::ConversionMarks(QWidget* window)
+{
+    ConvLbl = new QLabel(QStringLiteral("Converted To:"), window);
+    ConvLbl->setObjectName(QStringLiteral("ConvLbl"));
+    ConvLbl1 = new QLabel(window);
+    ConvLbl1->setObjectName(QStringLiteral("ConvLbl1"));
+    ConvLbl2 = new QLabel(window);
+    ConvLbl2->setObjectName(QStringLiteral("ConvLbl2"));
+    addWidget(ConvLbl);
+    addWidget(ConvLbl1);
+    addWidget(ConvLbl2);
+    addStretch(1);
+    clear();
+}
+
+void ConversionMarks::showMarks(const QString& first, const QString& second)
+{
+    ConvLbl1->setText(first);
+    ConvLbl2->setText(second);
+    ConvLbl->setVisible(!first.isEmpty() || !second.isEmpty());
+}

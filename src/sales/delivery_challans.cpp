@@ -1,0 +1,160 @@
+#include "sales/delivery_challans.h"
+
+#include "data/database.h"
+#include "documents/conversion_marks.h"
+#include "documents/document_conversion.h"
+#include "documents/document_party_lookup.h"
+#include "documents/print_settings_dialog.h"
+#include "layouts/delivery_challan.h"
+#include "ui/app_state.h"
+#include "ui/data_combo.h"
+#include "ui/data_grid.h"
+#include "ui/formats.h"
+#include "ui/widget_helpers.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTime>
+
+DocumentSettings DeliveryChallans::windowSettings()
+{
+    DocumentSettings s;
+    s.windowName = QStringLiteral("DeliveryChallans");
+    s.caption = QStringLiteral("Delivery Challans");
+    s.title = QStringLiteral("DELIVERY CHALLANS");
+    s.tranType = 94;
+    s.browseRight = 92;
+    s.locations = {inventoryLocationBox()};
+    auto text = [](const char* name, const char* label, const char* column, int maxLength) {
+        HeaderText t{QString::fromLatin1(name), QString::fromLatin1(label),
+                     QString::fromLatin1(column)};
+        t.maxLength = maxLength;
+        return t;
+    };
+    s.headerTexts = {text("D1", "Purchase Order No.", "D1", 100),
+                     text("D1Dt", "Purchase Order Dated", "D1Date", 100),
+                     text("SupplyTime", "Time of Supply ", "text6", 250),
+                     text("Vehicle", "Vehicle Description ", "text7", 250),
+                     text("Driver", "Driver Name ", "text8", 250)};
+    PartyBlock customer;
+    customer.caption = QStringLiteral("Customer");
+    s.party = customer;
+    s.employeeBox = false;
+    s.invledger = [] { return int(AppState::instance().flags.InvDC); };
+    s.quantityField = QStringLiteral("StockOut");
+    s.defaultRateField = QStringLiteral("SellingPrice");
+    s.shownColumns = {0, 2, 3, 4, 17};
+    s.listAboveFromRow = s.lineRows;
+    s.listHeightTwips = 2760;
+    s.keepRefusedText = true;
+    s.stockPanel = StockPanelSettings{};
+    s.totalBoxName = QStringLiteral("TExc");
+    s.totalsShown = false;
+    s.find = FindDC();
+    s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
+        return std::make_unique<DeliveryChallan>(window);
+    };
+    return s;
+}
+
+DeliveryChallans::DeliveryChallans(QWidget* parent) : DocumentForm(windowSettings(), parent)
+{
+    D1 = headerBox(QStringLiteral("D1"));
+    D1Dt = headerBox(QStringLiteral("D1Dt"));
+    SupplyTime = headerBox(QStringLiteral("SupplyTime"));
+    Vehicle = headerBox(QStringLiteral("Vehicle"));
+    Driver = headerBox(QStringLiteral("Driver"));
+    PartyNameTxt = party()->PartyNameTxt;
+    PartyAddress = party()->PartyAddress;
+    PartyTel = party()->PartyTel;
+    for (QLineEdit* box : {D1, D1Dt, SupplyTime, Vehicle, Driver, PartyTel})
+        selectAllOnFocus(box);
+
+    Terms = makeBox(QStringLiteral("Terms"), 250, this);
+    Terms->hide();
+    m_marks = new ConversionMarks(this);
+    ConvLbl = m_marks->ConvLbl;
+    ConvLbl1 = m_marks->ConvLbl1;
+    ConvLbl2 = m_marks->ConvLbl2;
+    headerLayout()->addLayout(m_marks, headerRows(), 1);
+
+    // Room is left in the button row for the conversions, which come before the settings.
+    SetBttn = makeButton(QStringLiteral("Print Settings"), QStringLiteral("SetBttn"), this);
+    windowButtons()->addWidget(SetBttn);
+    connect(SetBttn, &QPushButton::clicked, this, &DeliveryChallans::SetBttn_Click);
+
+    QWidget* order[] = {DocNo,        TrDate,   D1,           D1Dt,        PartyNameTxt,
+                        PartyAddress, PartyTel, LocationList, SupplyTime,  Vehicle,
+                        Driver,       Grid,     Desc,         CancelOption};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    Form_Load();
+}
+
+void DeliveryChallans::clearHeader()
+{
+    Terms->clear();
+    SupplyTime->setText(timeOfDayText(QTime::currentTime()));
+    m_marks->clear();
+}
+
+void DeliveryChallans::showHeader(const Recordset& header)
+{
+    Terms->setText(header.text(QStringLiteral("Nature")));
+    m_marks->showMarks(header.text(QStringLiteral("text9")), header.text(QStringLiteral("text10")));
+}
+
+void DeliveryChallans::fillHeader(HeaderRow& row)
+{
+    row.set(QStringLiteral("Nature"), Terms->text());
+}
+
+std::vector<DocumentForm::SaveCheck> DeliveryChallans::saveChecks()
+{
+    std::vector<SaveCheck> checks = {duplicateNumberCheck(),
+                                     numericNumberCheck(),
+                                     {[this] { return !PartyNameTxt->text().isEmpty(); },
+                                      QStringLiteral("Select a correct customer."), nullptr}};
+    for (SaveCheck& c : locationChecks())
+        checks.push_back(std::move(c));
+    return checks;
+}
+
+void DeliveryChallans::SetBttn_Click()
+{
+    PrintSettingsDialog::run(PrintSettingsKind::deliveryChallan(), this);
+}
+
+// The reference is the customer's own text: matched as the user's pattern, never as query
+// text; the first order the database returns gives its date.
+void DeliveryChallans::D1_LostFocus()
+{
+    const QString reference = D1->text();
+    if (reference.isEmpty())
+        return;
+    QVariant date;
+    try {
+        date = Database::instance().scalar(
+            QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = 93 AND Cancel = 0 "
+                           "AND D1 LIKE ? LIMIT 1"),
+            {reference});
+    } catch (const DbError&) {
+        return; // the date stays as typed
+    }
+    if (!date.isNull())
+        D1Dt->setText(referenceDateText(fromDbDate(date)));
+}
+
+bool DeliveryChallans::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == D1 && event->type() == QEvent::FocusOut)
+        D1_LostFocus();
+    return DocumentForm::eventFilter(watched, event);
+}

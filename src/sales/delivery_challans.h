@@ -1,0 +1,50 @@
+#pragma once
+
+#include "documents/document_form.h"
+
+class ConversionMarks;
+class QLabel;
+class QPlainTextEdit;
+
+// Delivery challans (type 94): goods handed to a customer from one location. A challan moves
+// stock unless the stock-movement settings leave that to another outward document: its
+// invledger is the main window's InvDC at every save. The header carries the customer's
+// purchase order (its date looked up from a sale order of that reference), the time of supply,
+// the vehicle and the driver; the lines show item, description, quantity, unit and packing,
+// priced unseen at the selling price, beside the stock panel of the item being picked.
+class DeliveryChallans : public DocumentForm {
+    Q_OBJECT
+public:
+    explicit DeliveryChallans(QWidget* parent = nullptr);
+
+    static DocumentSettings windowSettings();
+
+    QLineEdit* D1;
+    QLineEdit* D1Dt;
+    QLineEdit* SupplyTime;
+    QLineEdit* Vehicle;
+    QLineEdit* Driver;
+    QLineEdit* Terms; // hidden: the Nature a challan was loaded with goes back unchanged
+    QLineEdit* PartyNameTxt;
+    QPlainTextEdit* PartyAddress;
+    QLineEdit* PartyTel;
+    QLabel* ConvLbl;
+    QLabel* ConvLbl1;
+    QLabel* ConvLbl2;
+    QPushButton* SetBttn;
+
+public slots:
+    void SetBttn_Click();
+    // The date of the customer's order, from a sale order carrying the reference typed in D1.
+    void D1_LostFocus();
+
+protected:
+    void clearHeader() override;
+    void showHeader(const Recordset& header) override;
+    void fillHeader(HeaderRow& row) override;
+    std::vector<SaveCheck> saveChecks() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ConversionMarks* m_marks;
+};

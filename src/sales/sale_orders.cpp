@@ -1,0 +1,93 @@
+#include "sales/sale_orders.h"
+
+#include "documents/conversion_marks.h"
+#include "documents/document_party_lookup.h"
+#include "layouts/sale_order.h"
+#include "ui/data_combo.h"
+#include "ui/data_grid.h"
+#include "ui/widget_helpers.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+DocumentSettings SaleOrders::windowSettings()
+{
+    DocumentSettings s;
+    s.windowName = QStringLiteral("SaleOrders");
+    s.caption = QStringLiteral("Sale Orders");
+    s.title = QStringLiteral("SALE ORDERS");
+    s.tranType = 93;
+    s.browseRight = 88;
+    s.headerTexts = {
+        {QStringLiteral("D1"), QStringLiteral("Customer Order Ref."), QStringLiteral("D1")},
+        {QStringLiteral("D1Dt"), QStringLiteral("Delivery Date"), QStringLiteral("D1Date")},
+        {QStringLiteral("Terms"), QStringLiteral("Terms of Payment"), QStringLiteral("Nature")}};
+    PartyBlock customer;
+    customer.caption = QStringLiteral("Customer");
+    s.party = customer;
+    s.invledger = [] { return 1; };
+    s.quantityField = QStringLiteral("StockOut");
+    s.defaultRateField = QStringLiteral("SellingPrice");
+    s.serialsButton = false;
+    s.listAboveFromRow = s.lineRows;
+    s.listHeightTwips = 2760;
+    s.keepRefusedText = true;
+    s.totalBoxName = QStringLiteral("TExc");
+    s.find = FindSO();
+    s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
+        return std::make_unique<SaleOrder>(window);
+    };
+    return s;
+}
+
+SaleOrders::SaleOrders(QWidget* parent) : DocumentForm(windowSettings(), parent)
+{
+    D1 = headerBox(QStringLiteral("D1"));
+    D1Dt = headerBox(QStringLiteral("D1Dt"));
+    Terms = headerBox(QStringLiteral("Terms"));
+    PartyNameTxt = party()->PartyNameTxt;
+    PartyAddress = party()->PartyAddress;
+    PartyTel = party()->PartyTel;
+    for (QLineEdit* box : {D1, D1Dt, Terms, PartyTel}) {
+        selectAllOnFocus(box);
+    }
+    D1->setAlignment(Qt::AlignCenter);
+    D1Dt->setAlignment(Qt::AlignCenter);
+
+    m_marks = new ConversionMarks(this);
+    ConvLbl = m_marks->ConvLbl;
+    ConvLbl1 = m_marks->ConvLbl1;
+    ConvLbl2 = m_marks->ConvLbl2;
+    headerLayout()->addLayout(m_marks, headerRows(), 1);
+
+    QWidget* order[] = {DocNo, TrDate, PartyNameTxt, PartyAddress, PartyTel, D1,
+                        D1Dt,  Terms,  EmpList,      Grid,         Desc,     CancelOption};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    Form_Load();
+}
+
+void SaleOrders::clearHeader()
+{
+    m_marks->clear();
+}
+
+void SaleOrders::showHeader(const Recordset& header)
+{
+    m_marks->showMarks(header.text(QStringLiteral("text9")), header.text(QStringLiteral("text10")));
+}
+
+std::vector<DocumentForm::SaveCheck> SaleOrders::saveChecks()
+{
+    return {duplicateNumberCheck(),
+            numericNumberCheck(),
+            {[this] { return !D1->text().isEmpty(); },
+             QStringLiteral("Select a correct sale order customer reference no."), nullptr},
+            {[this] { return !PartyNameTxt->text().isEmpty(); },
+             QStringLiteral("Select a correct customer."), nullptr},
+            employeeCheck()};
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "documents/document_form.h"
+
+class ConversionMarks;
+class QLabel;
+class QPlainTextEdit;
+
+// Sale orders (type 93): what a customer ordered, under the customer's own order reference,
+// at the items' selling prices. Written with invledger 1 at the default location, so that no
+// stock reader counts it. The customer is the party block; the header carries the delivery
+// date as typed and the terms of payment; the marks of the documents made from the order
+// are shown under "Converted To:".
+class SaleOrders : public DocumentForm {
+    Q_OBJECT
+public:
+    explicit SaleOrders(QWidget* parent = nullptr);
+
+    static DocumentSettings windowSettings();
+
+    QLineEdit* D1;
+    QLineEdit* D1Dt;
+    QLineEdit* Terms;
+    QLineEdit* PartyNameTxt;
+    QPlainTextEdit* PartyAddress;
+    QLineEdit* PartyTel;
+    QLabel* ConvLbl;
+    QLabel* ConvLbl1;
+    QLabel* ConvLbl2;
+
+protected:
+    void clearHeader() override;
+    void showHeader(const Recordset& header) override;
+    std::vector<SaveCheck> saveChecks() override;
+
+private:
+    ConversionMarks* m_marks;
+};
