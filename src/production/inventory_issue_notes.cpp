@@ -1,5 +1,6 @@
 #include "production/inventory_issue_notes.h"
 
+#include "layouts/inventory_issue.h"
 #include "ui/widget_helpers.h"
 
 FindMember FindIssues()
@@ -33,7 +34,11 @@ DocumentSettings InventoryIssueNotes::windowSettings()
     // A stock document rewrites every header column but the creator's on an edit.
     s.keepConversionMarks = false;
     s.listHeightTwips = 2760;
+    s.stockPanel = StockPanelSettings{};
     s.find = FindIssues();
+    s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
+        return std::make_unique<InventoryIssue>(window);
+    };
     s.timersOnLoad = {QStringLiteral("CostTimer")};
     s.timersOnClose = {QStringLiteral("TodayTimer")};
     return s;

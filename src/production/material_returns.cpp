@@ -1,5 +1,6 @@
 #include "production/material_returns.h"
 
+#include "layouts/material_return.h"
 #include "production/inventory_issue_notes.h"
 #include "ui/widget_helpers.h"
 
@@ -25,7 +26,12 @@ DocumentSettings MaterialReturns::windowSettings()
     s.headerTexts.front().label = QStringLiteral("Reference No.");
     s.quantityField = QStringLiteral("StockIn");
     s.listHeightTwips = 3210;
+    // A return is taken whatever the stock in hand: no balance is shown.
+    s.stockPanel.reset();
     s.find = FindMaterialReturns();
+    s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
+        return std::make_unique<MaterialReturn>(window);
+    };
     return s;
 }
 

@@ -1,7 +1,9 @@
 #include "material_notes_fixture.h"
 
 #include "documents/find_dialog.h"
+#include "documents/stock_panel.h"
 #include "production/inventory_issue_notes.h"
+#include "report/report_runner.h"
 #include "ui/data_combo.h"
 #include "ui/modal_runner.h"
 
@@ -301,6 +303,80 @@ TEST_F(IssueNotesTest, FindIssuesListsIssueNotesAndOpensTheChosenOne)
     EXPECT_EQ(n.shownTranNo(), twelve);
     EXPECT_FALSE(AppState::instance().LOpen);
     EXPECT_TRUE(n.CancelOption->isChecked());
+}
+
+// The balance in hand of the highlighted item stands beside the item list; a larger quantity
+// is warned about and still taken.
+TEST_F(IssueNotesTest, WarnsOfAQuantityAboveTheBalanceInHandAndTakesIt)
+{
+    m_db.addDocument(45, QDate(2024, 1, 1), {{QStringLiteral("TST0001"), 3, {}, 7.5}});
+    m_db.addDocument(45, QDate(2024, 1, 1), {{QStringLiteral("TST0001"), 2, {}, 5}}, false, false, 2);
+    InventoryIssueNotes& n = open();
+    ASSERT_NE(n.StockBox, nullptr);
+    EXPECT_EQ(n.StockBox->objectName(), "StockBox");
+    ASSERT_TRUE(type(0, 0, QStringLiteral("TST0001")));
+    n.StockBox->ShowItemBalance(QStringLiteral("TST0001"));
+    EXPECT_EQ(n.StockBox->StockBalance->text(), "5 pcs");  // every location
+    const struct {
+        const char* quantity;
+        bool warned;
+    } cases[] = {{"5", false}, {"6", true}, {"-1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        m_messages.clear();
+        EXPECT_TRUE(type(0, 3, QString::fromLatin1(c.quantity)));
+        ASSERT_EQ(m_messages.count(), c.warned ? 1 : 0);
+        if (c.warned) {
+            EXPECT_EQ(lastMessage(), "You do not have required balance of this item in hand.");
+            EXPECT_EQ(m_messages.last().title, "Short Item Balance");
+        }
+    }
+}
+
+TEST_F(IssueNotesTest, PrintSavesTheNoteAndHandsTheLayoutItsHeaderAndLines)
+{
+    InventoryIssueNotes& n = open();
+    n.TrDate->setDate(QDate(2024, 3, 5));
+    n.D1->setText(QStringLiteral("REQ-7"));
+    n.LocationList1->setText(QStringLiteral("Yard"));
+    n.Desc->setText(QStringLiteral("for the press"));
+    line(0, QStringLiteral("TST0001"), QStringLiteral("1500"));
+    line(1, QStringLiteral("TST0002"), QStringLiteral("2"));
+    n.CancelOption->setChecked(true);
+    m_messages.clear();
+    PageModel model;
+    bool savedFirst = false;
+    bool newNoteWhilePrinting = true;
+    {
+        ModalRunner::Scope preview([&](QDialog&) {
+            savedFirst = count("SELECT COUNT(*) FROM Transactions WHERE TranType = 54") == 1;
+            newNoteWhilePrinting = n.AddMode;
+            if (ReportRunner::shownPages())
+                model = *ReportRunner::shownPages();
+            return 0;
+        });
+        n.PrintBill->click();
+    }
+    EXPECT_TRUE(m_messages.empty()) << messages().toStdString();
+    EXPECT_TRUE(savedFirst);
+    EXPECT_FALSE(newNoteWhilePrinting);
+    EXPECT_EQ(model.caption, "Inventory Issue Note");
+    const QStringList texts = model.texts();
+    for (const char* text : {"INVENTORY ISSUE NOTE", "Requisition No.", "Issued From"})
+        EXPECT_TRUE(texts.contains(text)) << text;
+    EXPECT_EQ(model.textsOf("DocNo"), QStringList{"1"});
+    EXPECT_EQ(model.textsOf("TranDate"), QStringList{"05-03-2024"});
+    EXPECT_EQ(model.textsOf("D1"), QStringList{"REQ-7"});
+    EXPECT_EQ(model.textsOf("LocTxtFrom"), QStringList{"Yard"});
+    EXPECT_EQ(model.textsOf("quantity"), (QStringList{"1,500.00", "2.00"}));
+    EXPECT_EQ(model.textsOf("Function1"), QStringList{"3,950.00"});
+    EXPECT_EQ(model.textsOf("WrdsLbl"), QStringList{"Dollars " + DocumentForm::AmountInWords(3950) + " only."});
+    EXPECT_EQ(model.textsOf("RemLbl"), QStringList{"for the press"});
+    EXPECT_EQ(model.textsOf("CLbl"), QStringList{"CANCELLED"});
+    EXPECT_FALSE(AppState::instance().VoucherRst.isOpen());
+    // Only after the preview closes does a new note start.
+    EXPECT_TRUE(n.AddMode);
+    EXPECT_EQ(n.DocNo->text(), "2");
 }
 
 }  // namespace

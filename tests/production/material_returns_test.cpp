@@ -3,6 +3,7 @@
 #include "documents/find_dialog.h"
 #include "production/inventory_issue_notes.h"
 #include "production/material_returns.h"
+#include "report/report_runner.h"
 #include "stock/ledger_query.h"
 #include "ui/data_combo.h"
 #include "ui/modal_runner.h"
@@ -209,6 +210,32 @@ TEST_F(ReturnNotesTest, FindMaterialReturnsListsReturnNotesOnly)
     EXPECT_EQ(m_messages.last().title, "Not Allowed");
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(n.AddMode);
+}
+
+TEST_F(ReturnNotesTest, PrintHandsTheLayoutTheReturnedQuantities)
+{
+    MaterialReturns& n = open();
+    n.D1->setText(QStringLiteral("Issue 3"));
+    line(0, QStringLiteral("TST0002"), QStringLiteral("2"));
+    PageModel model;
+    {
+        ModalRunner::Scope preview([&](QDialog&) {
+            if (ReportRunner::shownPages())
+                model = *ReportRunner::shownPages();
+            return 0;
+        });
+        n.PrintBill->click();
+    }
+    EXPECT_EQ(model.caption, "MATERIAL RETURN NOTE");
+    const QStringList texts = model.texts();
+    for (const char* text : {"MATERIAL RETURN NOTE", "Reference No.", "Location"})
+        EXPECT_TRUE(texts.contains(text)) << text;
+    EXPECT_FALSE(texts.contains("CANCELLED"));
+    EXPECT_EQ(model.textsOf("D1"), QStringList{"Issue 3"});
+    EXPECT_EQ(model.textsOf("LocTxtFrom"), QStringList{"Main Store"});
+    EXPECT_EQ(model.textsOf("quantity"), QStringList{"2.00"});
+    EXPECT_EQ(model.textsOf("grossamt"), QStringList{"200.00"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE StockIn = 2"), 1);
 }
 
 }  // namespace
