@@ -1,12 +1,15 @@
 #include "material_notes_fixture.h"
 
+#include "documents/document_types.h"
 #include "documents/find_dialog.h"
 #include "production/inventory_issue_notes.h"
 #include "production/material_returns.h"
+#include "production/production_windows.h"
 #include "report/report_runner.h"
 #include "stock/ledger_query.h"
 #include "ui/data_combo.h"
 #include "ui/modal_runner.h"
+#include "ui/window_registry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -236,6 +239,31 @@ TEST_F(ReturnNotesTest, PrintHandsTheLayoutTheReturnedQuantities)
     EXPECT_EQ(model.textsOf("quantity"), QStringList{"2.00"});
     EXPECT_EQ(model.textsOf("grossamt"), QStringList{"200.00"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE StockIn = 2"), 1);
+}
+
+// The ledger's drill-down opens a note of either type in its own window, after right 131.
+TEST_F(ReturnNotesTest, DrillDownsOpenEachTypeInItsWindow)
+{
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.reset();
+    registerProductionWindows(registry);
+    const struct {
+        int type;
+        const char* window;
+    } cases[] = {{54, "InventoryIssueNotes"}, {56, "MaterialReturns"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        const qint64 tranNo = m_db.addDocument(c.type, QDate(2024, 2, 3), {{QStringLiteral("TST0001"), 6.0, 6.0, {}}},
+                                               false, false, 2, 4);
+        OpenDocumentFromList(QString::number(tranNo), QString::number(c.type), {});
+        auto* note = qobject_cast<DocumentForm*>(registry.find(QString::fromLatin1(c.window)));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->shownTranNo(), tranNo);
+        EXPECT_EQ(note->DocNo->text(), "4");
+        EXPECT_EQ(note->LocationList->currentText(), "Yard");
+        EXPECT_TRUE(m_messages.empty()) << messages().toStdString();
+    }
+    registry.reset();
 }
 
 }  // namespace
