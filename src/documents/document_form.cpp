@@ -356,6 +356,25 @@ void DocumentForm::showHeaderBox(QWidget* box, const HeaderText& text, const QVa
     }
 }
 
+QString DocumentForm::headerRefusal(const Recordset& header) const
+{
+    for (const HeaderText& text : m_settings.headerTexts) {
+        const QVariant value = header.value(text.column);
+        const QString stored = valueText(value);
+        bool taken = true;
+        if (text.kind == HeaderText::Amount)
+            taken = value.isNull() || value.typeId() != QMetaType::QString || isNumber(stored);
+        else if (text.kind == HeaderText::Date)
+            taken = stored.isEmpty() ||
+                    QDate::fromString(stored, text.format.isEmpty() ? QStringLiteral("dd-MM-yyyy") : text.format)
+                        .isValid();
+        if (!taken)
+            return QStringLiteral("This document cannot be shown: \"%1\" is not a value of %2.")
+                .arg(stored, text.label);
+    }
+    return {};
+}
+
 QVariant DocumentForm::headerBoxValue(QWidget* box, const HeaderText& text) const
 {
     switch (text.kind) {
@@ -622,6 +641,15 @@ void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
         state.LOpen = false;
         if (reportMissing)
             Messages::information(NotFoundMessage, NotFoundTitle, this);
+        return;
+    }
+
+    header.moveFirst();
+    const QString refusal = headerRefusal(header);
+    if (!refusal.isEmpty()) {
+        positionTran();
+        state.LOpen = false;
+        Messages::information(refusal, NotFoundTitle, this);
         return;
     }
 

@@ -170,6 +170,10 @@ protected:
     virtual void showHeader(const Recordset& header) { Q_UNUSED(header); }
     // Header columns beyond the common ones (and values that differ from them).
     virtual void fillHeader(HeaderRow& row) { Q_UNUSED(row); }
+    // Why a saved header cannot be shown (a stored value one of its boxes cannot take); the
+    // load then tells it and leaves the window as it was. Default: the settings' amount and
+    // date boxes.
+    virtual QString headerRefusal(const Recordset& header) const;
 
     // One check of the save: refused when `passes` answers false.
     struct SaveCheck {

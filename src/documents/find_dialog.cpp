@@ -72,6 +72,24 @@ GridColumn listColumn(FindColumn column)
         return make("text7", "Vehicle", 2000, Qt::AlignLeft);
     case FindColumn::Driver:
         return make("text8", "Driver", 2000, Qt::AlignLeft);
+    case FindColumn::VendorInvoiceNo:
+        return make("D1", "Vendor Invoice No.", 1500, Qt::AlignHCenter);
+    case FindColumn::VendorInvoiceDate:
+        return make("D1Date", "Invoice Date", 1245, Qt::AlignHCenter);
+    case FindColumn::OrderNo:
+        return make("D2", "        P. O. No.", 1245, Qt::AlignHCenter);
+    case FindColumn::OrderDate:
+        return make("D2Date", "  P. O. Date", 1245, Qt::AlignHCenter);
+    case FindColumn::PurchaseDate:
+        return make("D2Date", "Purchase Date", 1245, Qt::AlignHCenter);
+    case FindColumn::ChallanNo:
+        return make("D2", "D. C. No.", 1245, Qt::AlignHCenter);
+    case FindColumn::ChallanDate:
+        return make("D2Date", "D. C. Date", 1245, Qt::AlignHCenter);
+    case FindColumn::InvoiceNo:
+        return make("D1", "Invoice No.", 1245, Qt::AlignHCenter);
+    case FindColumn::InvoiceDate:
+        return make("D1Date", "Invoice Date", 1245, Qt::AlignHCenter);
     }
     return {};
 }
@@ -140,19 +158,15 @@ FindMember FindSO()
     m.columns = {FindColumn::SerialNo,     FindColumn::Date,     FindColumn::CustomerRef,
                  FindColumn::DeliveryDate, FindColumn::Customer, FindColumn::Terms,
                  FindColumn::Amount,       FindColumn::Status};
-    m.criteria = {{QStringLiteral("Serial No."),
-                   FindCriterion::SerialNo,
-                   {},
+    m.criteria = {{QStringLiteral("Serial No."), FindCriterion::Number, QStringLiteral("DocNo"),
                    QStringLiteral("Give serial no. to find.")},
-                  {QStringLiteral("Date"), FindCriterion::Date, {}, {}},
+                  {QStringLiteral("Date"), FindCriterion::Date, QStringLiteral("TranDate"), {}},
                   {QStringLiteral("Customer Order Ref. No."), FindCriterion::Contains,
                    QStringLiteral("D1"),
                    QStringLiteral("Give customer order ref. no. name to find.")},
                   {QStringLiteral("Customer Name"), FindCriterion::Contains,
                    QStringLiteral("Text1"), QStringLiteral("Give customer name to find.")},
-                  {QStringLiteral("Amount"),
-                   FindCriterion::Amount,
-                   {},
+                  {QStringLiteral("Amount"), FindCriterion::Amount, QStringLiteral("tramount"),
                    QStringLiteral("Give amount to find.")}};
     m.browseRight = 88;
     return m;
@@ -171,11 +185,9 @@ FindMember FindDC()
         return FindCriterion{QString::fromLatin1(caption), FindCriterion::Contains,
                              QString::fromLatin1(field), QString::fromLatin1(message)};
     };
-    m.criteria = {{QStringLiteral("Serial No."),
-                   FindCriterion::SerialNo,
-                   {},
+    m.criteria = {{QStringLiteral("Serial No."), FindCriterion::Number, QStringLiteral("DocNo"),
                    QStringLiteral("Give serial no. to find.")},
-                  {QStringLiteral("Date"), FindCriterion::Date, {}, {}},
+                  {QStringLiteral("Date"), FindCriterion::Date, QStringLiteral("TranDate"), {}},
                   contains("Purchase Order No.", "D1", "Give purchase order no. to find."),
                   contains("Customer Name", "Text1", "Give customer name to find."),
                   contains("Vehicle", "Text7", "Give vehicle description to find."),
@@ -185,20 +197,127 @@ FindMember FindDC()
     return m;
 }
 
-std::vector<FindCriterion> FindMember::criteriaInOrder() const
+std::vector<FindCriterion> FindMember::criteriaList() const
 {
     if (!criteria.empty())
         return criteria;
-    return {{QStringLiteral("Serial No."),
-             FindCriterion::SerialNo,
-             {},
+    return {{QStringLiteral("Serial No."), FindCriterion::Number, QStringLiteral("DocNo"),
              QStringLiteral("Give serial no. to find.")},
-            {QStringLiteral("Date"), FindCriterion::Date, {}, {}},
+            {QStringLiteral("Date"), FindCriterion::Date, QStringLiteral("TranDate"), {}},
             {thirdCaption, FindCriterion::Contains, thirdField, thirdMessage},
-            {QStringLiteral("Amount"),
-             FindCriterion::Amount,
-             {},
+            {QStringLiteral("Amount"), FindCriterion::Amount, QStringLiteral("tramount"),
              QStringLiteral("Give amount to find.")}};
+}
+
+namespace {
+
+FindCriterion criterion(const char* caption, FindCriterion::Kind kind, const char* field,
+                        const char* message = "")
+{
+    return {QString::fromLatin1(caption), kind, QString::fromLatin1(field), QString::fromLatin1(message)};
+}
+
+// The trading documents' lists: the party's documents with their amounts and marks.
+FindMember tradingMember(const char* name, const char* caption, const char* heading, int tranType,
+                          int browseRight)
+{
+    FindMember m;
+    m.name = QString::fromLatin1(name);
+    m.caption = QString::fromLatin1(caption);
+    m.heading = QString::fromLatin1(heading);
+    m.tranType = tranType;
+    m.browseRight = browseRight;
+    m.captions = {{FindColumn::Date, QStringLiteral("      Date")},
+                  {FindColumn::Amount, QStringLiteral("        Amount")},
+                  {FindColumn::Status, QStringLiteral("    Status")}};
+    return m;
+}
+
+}  // namespace
+
+FindMember FindPurchasesSimple()
+{
+    FindMember m = tradingMember("FindPurchasesSimple", "Find Purchases", "Purchases", 22, 59);
+    m.columns = {FindColumn::SerialNo,  FindColumn::Date,   FindColumn::VendorInvoiceNo,
+                 FindColumn::VendorInvoiceDate, FindColumn::OrderNo, FindColumn::OrderDate,
+                 FindColumn::Vendor,    FindColumn::Terms,  FindColumn::Amount,
+                 FindColumn::Status};
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
+        criterion("Vendor Invoice No.", FindCriterion::Matches, "D1", "Give vendor invoice no. to find."),
+        criterion("Vendor Invoice Date", FindCriterion::Matches, "D1Date",
+                  "Give vendor invoice date to find."),
+        criterion("Purchase Order No.", FindCriterion::Matches, "D2", "Give purchase order no. to find."),
+        criterion("Purchase Order Date", FindCriterion::Matches, "D2Date",
+                  "Give purchase order date to find."),
+        criterion("Vendor Name", FindCriterion::Contains, "Text1", "Give vendor name to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    return m;
+}
+
+FindMember FindPReturns()
+{
+    FindMember m = tradingMember("FindPReturns", "Find Purchase Returns", "Purchase Returns", 25, 62);
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,  FindColumn::VendorInvoiceNo,
+                 FindColumn::PurchaseDate, FindColumn::Vendor, FindColumn::Terms,
+                 FindColumn::Amount,   FindColumn::Status};
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
+        criterion("Purchase No.", FindCriterion::Matches, "D2", "Give purchase no. to find."),
+        criterion("Purchase Date", FindCriterion::Matches, "D2Date", "Give purchase date to find."),
+        criterion("Vendor Name", FindCriterion::Contains, "Text1", "Give vendor name to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    return m;
+}
+
+FindMember FindSalesSimple()
+{
+    FindMember m = tradingMember("FindSalesSimple", "Find Sales", "Sale Invoices", 32, 97);
+    m.columns = {FindColumn::SerialNo,  FindColumn::Date,        FindColumn::PONo,
+                 FindColumn::PODate,    FindColumn::ChallanNo,   FindColumn::ChallanDate,
+                 FindColumn::Customer,  FindColumn::Terms,       FindColumn::Amount,
+                 FindColumn::Status};
+    m.captions.insert(m.captions.end(), {{FindColumn::PONo, QStringLiteral("  P. O. No.")},
+                                         {FindColumn::PODate, QStringLiteral("  P. O. Date")},
+                                         {FindColumn::ChallanNo, QStringLiteral("  D. C. No.")},
+                                         {FindColumn::ChallanDate, QStringLiteral("  D. C. Date")}});
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
+        criterion("Purchase Order No.", FindCriterion::Matches, "D1", "Give purchase order no. to find."),
+        criterion("Purchase Order Date", FindCriterion::Matches, "D1Date",
+                  "Give purchase order date to find."),
+        criterion("Delivery Challan No.", FindCriterion::Matches, "D2",
+                  "Give delivery challan no. to find."),
+        criterion("Delivery Challan Date", FindCriterion::Matches, "D2Date",
+                  "Give delivery challan date to find."),
+        criterion("Customer Name", FindCriterion::Contains, "Text1", "Give customer name to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    return m;
+}
+
+FindMember FindSReturns()
+{
+    FindMember m = tradingMember("FindSReturns", "Find Sale Returns", "Sale Returns", 35, 100);
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,     FindColumn::InvoiceNo,
+                 FindColumn::InvoiceDate, FindColumn::Customer, FindColumn::Terms,
+                 FindColumn::Amount,   FindColumn::Status};
+    m.captions.insert(m.captions.end(), {{FindColumn::InvoiceNo, QStringLiteral("  Invoice No.")},
+                                         {FindColumn::InvoiceDate, QStringLiteral("  Invoice Date")}});
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
+        criterion("Invoice No.", FindCriterion::Matches, "D1", "Give invoice no. to find."),
+        criterion("Invoice Date", FindCriterion::Matches, "D1Date", "Give invoice date to find."),
+        criterion("Customer Name", FindCriterion::Contains, "Text1", "Give customer name to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    return m;
 }
 
 FindMember FindTransfers()
@@ -227,8 +346,8 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
 
     ColList = new QComboBox(this);
     ColList->setObjectName(QStringLiteral("ColList"));
-    for (const FindCriterion& criterion : m_member.criteriaInOrder())
-        ColList->addItem(criterion.caption);
+    for (const FindCriterion& c : m_member.criteriaList())
+        ColList->addItem(c.caption);
     ValueBox = new QLineEdit(this);
     ValueBox->setObjectName(QStringLiteral("ValueBox"));
     ValueBox->setMaxLength(250);
@@ -250,8 +369,13 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
     TranGrid->setReadOnly(true);
     TranGrid->setAllowDelete(false);
     std::vector<GridColumn> columns;
-    for (FindColumn c : m_member.columns)
+    for (FindColumn c : m_member.columns) {
         columns.push_back(listColumn(c));
+        for (const auto& [column, caption] : m_member.captions) {
+            if (column == c)
+                columns.back().caption = caption;
+        }
+    }
     TranGrid->setColumns(std::move(columns));
     TranGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
 
@@ -359,7 +483,7 @@ void FindDialog::FindLoad()
 void FindDialog::ColList_Click()
 {
     const int index = ColList->currentIndex();
-    const std::vector<FindCriterion> criteria = m_member.criteriaInOrder();
+    const std::vector<FindCriterion> criteria = m_member.criteriaList();
     if (index < 0 || index >= int(criteria.size()))
         return;
     const bool date = criteria[size_t(index)].kind == FindCriterion::Date;
@@ -375,41 +499,38 @@ void FindDialog::refuse(const QString& message)
 
 void FindDialog::FindBttn_Click()
 {
+    const std::vector<FindCriterion> criteria = m_member.criteriaList();
     const int index = ColList->currentIndex();
-    const std::vector<FindCriterion> criteria = m_member.criteriaInOrder();
     if (index < 0 || index >= int(criteria.size()))
         return;
-    const FindCriterion& criterion = criteria[size_t(index)];
+    const FindCriterion& c = criteria[size_t(index)];
     const QString value = ValueBox->text();
+    const QString field = QStringLiteral("t.\"%1\"").arg(c.field);
     QString condition;
     QVariantList params;
-    switch (criterion.kind) {
-    case FindCriterion::SerialNo: {
+    switch (c.kind) {
+    case FindCriterion::Number:
+    case FindCriterion::Amount: {
         const std::optional<double> number = parseNumber(value);
         if (!number)
-            return refuse(criterion.message);
-        condition = QStringLiteral("t.DocNo = ?");
+            return refuse(c.message);
+        condition = c.kind == FindCriterion::Number ? field + QStringLiteral(" = ?")
+                                                    : QStringLiteral("round2(%1) = round2(?)").arg(field);
         params << *number;
         break;
     }
     case FindCriterion::Date:
-        condition = QStringLiteral("t.TranDate = ?");
+        condition = field + QStringLiteral(" = ?");
         params << dbDate(TrDate->date());
         break;
+    case FindCriterion::Matches:
     case FindCriterion::Contains:
         if (value.isEmpty())
-            return refuse(criterion.message);
-        condition = QStringLiteral("t.\"%1\" LIKE '%' || ? || '%'").arg(criterion.field);
+            return refuse(c.message);
+        condition = c.kind == FindCriterion::Matches ? field + QStringLiteral(" LIKE ?")
+                                                     : field + QStringLiteral(" LIKE '%' || ? || '%'");
         params << value;
         break;
-    case FindCriterion::Amount: {
-        const std::optional<double> number = parseNumber(value);
-        if (!number)
-            return refuse(criterion.message);
-        condition = QStringLiteral("round2(t.tramount) = round2(?)");
-        params << *number;
-        break;
-    }
     }
     fetch(condition, params);
 }

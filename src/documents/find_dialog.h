@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class DataGrid;
@@ -36,21 +37,31 @@ enum class FindColumn {
     PONo,          // "P.O. No." D1
     PODate,        // "P.O. Date" D1Date
     Vehicle,       // "Vehicle" text7
-    Driver         // "Driver" text8
+    Driver,        // "Driver" text8
+    VendorInvoiceNo,    // "Vendor Invoice No." D1
+    VendorInvoiceDate,  // "Invoice Date" D1Date
+    OrderNo,            // "P. O. No." D2
+    OrderDate,          // "P. O. Date" D2Date
+    PurchaseDate,       // "Purchase Date" D2Date
+    ChallanNo,          // "D. C. No." D2
+    ChallanDate,        // "D. C. Date" D2Date
+    InvoiceNo,          // "Invoice No." D1
+    InvoiceDate         // "Invoice Date" D1Date
 };
 
-// A criterion of a find dialog: its caption in ColList, what it compares and its refusal.
+// One entry of a find dialog's criterion list and what it searches.
 struct FindCriterion {
     enum Kind {
-        SerialNo,  // DocNo equals the number typed
-        Date,      // TranDate is the day picked
-        Contains,  // `field` holds the text typed anywhere (its wildcards kept)
-        Amount     // tramount equals the number typed
+        Number,    // the value read as a number equals `field`; refused when it is none
+        Date,      // the date picker's date equals `field` (the picker replaces the value box)
+        Matches,   // `field` LIKE the value (its wildcards kept); refused when empty
+        Contains,  // `field` contains the value; refused when empty
+        Amount     // the value read as a number equals `field` at two decimals; refused when none
     };
     QString caption;
     Kind kind = Contains;
-    QString field;
-    QString message;  // a value that is empty or no number
+    QString field;    // Transactions column
+    QString message;  // "Cannot Find" when the value is refused
 };
 
 // What tells one find dialog from another.
@@ -70,10 +81,12 @@ struct FindMember {
     bool destinationLocation = false;
     // A document is listed only when its location exists.
     bool locationRequired = true;
-    // The criteria in order; none: "Serial No.", "Date", the third and "Amount".
+    // The criteria in list order; empty: "Serial No.", "Date", the third one and "Amount".
     std::vector<FindCriterion> criteria;
+    // The member's own captions of list columns.
+    std::vector<std::pair<FindColumn, QString>> captions;
 
-    std::vector<FindCriterion> criteriaInOrder() const;
+    std::vector<FindCriterion> criteriaList() const;
 };
 
 FindMember FindAddAdjustments();
@@ -82,6 +95,10 @@ FindMember FindTransfers();
 FindMember FindPO();
 FindMember FindSO();
 FindMember FindDC();
+FindMember FindPurchasesSimple();
+FindMember FindPReturns();
+FindMember FindSalesSimple();
+FindMember FindSReturns();
 
 // The modal search window of a document kind: lists every saved document of the type, narrows
 // the list by one criterion, sorts it by number or date, shows who added and last edited the

@@ -1,9 +1,13 @@
 #include "purchasing/purchasing_windows.h"
 
+#include "purchasing/purchase_bills_simple.h"
 #include "purchasing/purchase_orders.h"
+#include "purchasing/purchase_returns.h"
 #include "ui/window_registry.h"
 
 void registerPurchasingWindows(WindowRegistry& registry)
 {
     registry.registerWindow(QStringLiteral("PurchaseOrders"), [] { return new PurchaseOrders; });
+    registry.registerWindow(QStringLiteral("PurchaseBillsSimple"), [] { return new PurchaseBillsSimple; });
+    registry.registerWindow(QStringLiteral("PurchaseReturns"), [] { return new PurchaseReturns; });
 }

@@ -1,11 +1,11 @@
 #include "sales/delivery_challans.h"
 
-#include "data/database.h"
 #include "documents/conversion_marks.h"
 #include "documents/document_conversion.h"
 #include "documents/document_party_lookup.h"
 #include "documents/print_settings_dialog.h"
 #include "layouts/delivery_challan.h"
+#include "sales/sale_order_date.h"
 #include "ui/app_state.h"
 #include "ui/data_combo.h"
 #include "ui/data_grid.h"
@@ -132,24 +132,10 @@ void DeliveryChallans::SetBttn_Click()
     PrintSettingsDialog::run(PrintSettingsKind::deliveryChallan(), this);
 }
 
-// The reference is the customer's own text: matched as the user's pattern, never as query
-// text; the first order the database returns gives its date.
 void DeliveryChallans::D1_LostFocus()
 {
-    const QString reference = D1->text();
-    if (reference.isEmpty())
-        return;
-    QVariant date;
-    try {
-        date = Database::instance().scalar(
-            QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = 93 AND Cancel = 0 "
-                           "AND D1 LIKE ? LIMIT 1"),
-            {reference});
-    } catch (const DbError&) {
-        return; // the date stays as typed
-    }
-    if (!date.isNull())
-        D1Dt->setText(referenceDateText(fromDbDate(date)));
+    if (const std::optional<QDate> date = saleOrderDate(D1->text()))
+        D1Dt->setText(referenceDateText(*date));
 }
 
 bool DeliveryChallans::eventFilter(QObject* watched, QEvent* event)

@@ -267,7 +267,7 @@ TEST_F(SaleOrdersTest, FindSaleOrdersSearchesByReferenceCustomerAndAmount)
     EXPECT_EQ(m.caption, "Find Sale Orders");
     EXPECT_EQ(m.heading, "Sale Orders");
     QStringList criteria;
-    for (const FindCriterion& c : m.criteriaInOrder())
+    for (const FindCriterion& c : m.criteriaList())
         criteria << c.caption;
     EXPECT_EQ(criteria, (QStringList{"Serial No.", "Date", "Customer Order Ref. No.",
                                      "Customer Name", "Amount"}));

@@ -1,0 +1,154 @@
+#include "sales/sale_invoices_simple.h"
+
+#include "documents/conversion_marks.h"
+#include "documents/document_conversion.h"
+#include "documents/document_party_lookup.h"
+#include "documents/print_settings_dialog.h"
+#include "layouts/sale_invoice_layout.h"
+#include "sales/sale_order_date.h"
+#include "ui/app_state.h"
+#include "ui/data_combo.h"
+#include "ui/data_grid.h"
+#include "ui/widget_helpers.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+DocumentSettings SaleInvoicesSimple::windowSettings()
+{
+    DocumentSettings s;
+    s.windowName = QStringLiteral("SaleInvoicesSimple");
+    s.caption = QStringLiteral("Sale Invoices");
+    s.title = QStringLiteral("SALE INVOICES");
+    s.tranType = 32;
+    s.docNoTypes = {31, 32};
+    s.browseRight = 97;
+    s.locations = {inventoryLocationBox()};
+    auto text = [](const char* name, const char* label, const char* column, int maxLength) {
+        HeaderText t{QString::fromLatin1(name), QString::fromLatin1(label), QString::fromLatin1(column)};
+        t.maxLength = maxLength;
+        return t;
+    };
+    s.headerTexts = {text("Terms", "Terms of Payment", "Nature", 250),
+                     text("D1", "Purchase Order No.", "D1", 100),
+                     text("D1Dt", "Dated", "D1Date", 100),
+                     text("D2", "Delivery Challan No.", "D2", 100),
+                     text("D2Dt", "Dated", "D2Date", 100)};
+    PartyBlock customer;
+    customer.caption = QStringLiteral("Customer");
+    s.party = customer;
+    s.invledger = [] { return int(AppState::instance().flags.InvSI); };
+    s.quantityField = QStringLiteral("StockOut");
+    s.defaultRateField = QStringLiteral("SellingPrice");
+    s.shownColumns = {0, 2, 3, 4, 5, 6, 7, 8, 9};
+    // The item list opens under the code cell on every row.
+    s.listAboveFromRow = s.lineRows;
+    s.listHeightTwips = 2760;
+    StockPanelSettings panel;
+    panel.priceCaption =
+        QStringLiteral("Selling Price ") + AppState::instance().CurrencySymbol + QStringLiteral(":");
+    s.stockPanel = panel;
+    s.totalBoxName = QStringLiteral("TExc");
+    s.find = FindSalesSimple();
+    s.voucher = [](QWidget* window) { return saleInvoiceLayout(window); };
+    s.timersOnClose = {QStringLiteral("TodayTimer")};
+    return s;
+}
+
+TotalsPanelSettings SaleInvoicesSimple::totalsSettings()
+{
+    TotalsPanelSettings t;
+    t.receivedCaption = QStringLiteral("Amount Received");
+    return t;
+}
+
+SaleInvoicesSimple::SaleInvoicesSimple(QWidget* parent)
+    : SaleInvoicesSimple(windowSettings(), totalsSettings(), parent)
+{
+    m_marks = new ConversionMarks(this);
+    ConvLbl = m_marks->ConvLbl;
+    ConvLbl1 = m_marks->ConvLbl1;
+    ConvLbl2 = m_marks->ConvLbl2;
+    headerLayout()->addLayout(m_marks, headerRows(), 1);
+
+    SetBttn = makeButton(QStringLiteral("Print Settings"), QStringLiteral("SetBttn"), this);
+    windowButtons()->addWidget(SetBttn);
+    connect(SetBttn, &QPushButton::clicked, this, &SaleInvoicesSimple::SetBttn_Click);
+    Form_Load();
+}
+
+SaleInvoicesSimple::SaleInvoicesSimple(DocumentSettings settings, const TotalsPanelSettings& totals,
+                                       QWidget* parent)
+    : TradingDocumentForm(std::move(settings), totals, parent)
+{
+    Terms = headerBox(QStringLiteral("Terms"));
+    D1 = headerBox(QStringLiteral("D1"));
+    D1Dt = headerBox(QStringLiteral("D1Dt"));
+    D2 = headerBox(QStringLiteral("D2"));
+    D2Dt = headerBox(QStringLiteral("D2Dt"));
+    PartyNameTxt = party()->PartyNameTxt;
+    PartyAddress = party()->PartyAddress;
+    PartyTel = party()->PartyTel;
+    for (QLineEdit* box : {Terms, D1, D1Dt, D2, D2Dt, PartyTel}) {
+        if (box)
+            selectAllOnFocus(box);
+    }
+    D1->installEventFilter(this);
+}
+
+bool SaleInvoicesSimple::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == D1 && event->type() == QEvent::FocusOut)
+        D1_LostFocus();
+    return TradingDocumentForm::eventFilter(watched, event);
+}
+
+void SaleInvoicesSimple::D1_LostFocus()
+{
+    if (const std::optional<QDate> date = saleOrderDate(D1->text()); date && D1Dt)
+        D1Dt->setText(referenceDateText(*date));
+}
+
+void SaleInvoicesSimple::SetBttn_Click()
+{
+    PrintSettingsDialog::run(PrintSettingsKind::saleInvoice(), this);
+}
+
+void SaleInvoicesSimple::clearHeader()
+{
+    TradingDocumentForm::clearHeader();
+    if (m_marks)
+        m_marks->clear();
+}
+
+void SaleInvoicesSimple::showHeader(const Recordset& header)
+{
+    TradingDocumentForm::showHeader(header);
+    if (m_marks)
+        m_marks->showMarks(header.text(QStringLiteral("text9")), header.text(QStringLiteral("text10")));
+}
+
+DocumentForm::SaveCheck SaleInvoicesSimple::invoiceNumberCheck()
+{
+    SaveCheck check = duplicateNumberCheck();
+    check.message = QStringLiteral("This Serial No. already exists in either Sales Tax Invoices or Sale "
+                                   "Invoices (Non Tax). Saving this would create duplicate values.");
+    return check;
+}
+
+std::vector<DocumentForm::SaveCheck> SaleInvoicesSimple::saveChecks()
+{
+    // The number's form is checked before it is looked up.
+    std::vector<SaveCheck> checks = {numericNumberCheck(), invoiceNumberCheck()};
+    for (SaveCheck& c : locationChecks())
+        checks.push_back(std::move(c));
+    checks.push_back(employeeCheck());
+    return checks;
+}
