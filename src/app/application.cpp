@@ -11,6 +11,7 @@
 #include "data/schema.h"
 #include "data/settings.h"
 #include "documents/document_form.h"
+#include "production/production_windows.h"
 #include "purchasing/purchasing_windows.h"
 #include "stock/stock_windows.h"
 #include "ui/guarded_application.h"
@@ -63,6 +64,7 @@ void registerAllWindows(WindowRegistry& registry)
     registerCatalogueWindows(registry);
     registerStockWindows(registry);
     registerPurchasingWindows(registry);
+    registerProductionWindows(registry);
     // Documents cannot reach the catalogue; "New Item" is handed the editor from here.
     DocumentForm::setNewItemAction(
         [](QWidget* parent) { showModalWindow(QStringLiteral("ModifyInventory"), parent); });

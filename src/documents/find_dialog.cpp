@@ -54,6 +54,14 @@ GridColumn listColumn(FindColumn column)
         return make("tramount", "Amount", 1500, Qt::AlignRight, AmountFormat);
     case FindColumn::Status:
         return make("Status", "Status", 1200, Qt::AlignHCenter);
+    case FindColumn::ReferenceNo:
+        return make("D1", "Reference No.", 1800, Qt::AlignLeft);
+    case FindColumn::OutsourceParty:
+        return make("text4", "Outsource Party", 3000, Qt::AlignLeft);
+    case FindColumn::ProductCode:
+        return make("text1", "Product Code", 1500, Qt::AlignLeft);
+    case FindColumn::ProductName:
+        return make("text2", "Product Name", 3000, Qt::AlignLeft);
     }
     return {};
 }
@@ -123,6 +131,90 @@ FindMember FindTransfers()
     return m;
 }
 
+FindMember FindProductionNotes()
+{
+    FindMember m;
+    m.name = QStringLiteral("FindProductionNotes");
+    m.caption = QStringLiteral("Find Production Notes");
+    m.heading = QStringLiteral("Production Notes");
+    m.tranType = 42;
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,   FindColumn::ReferenceNo, FindColumn::Remarks,
+                 FindColumn::Location, FindColumn::Amount, FindColumn::Status};
+    m.headings = {QStringLiteral("Serial No."),         QStringLiteral("      Date"),
+                  QStringLiteral("Reference No."),      QStringLiteral("Remarks"),
+                  QStringLiteral("     Inventory Location"), QStringLiteral("        Amount"),
+                  QStringLiteral("         Status")};
+    m.browseRight = 134;
+    return m;
+}
+
+FindMember FindProduction()
+{
+    FindMember m;
+    m.name = QStringLiteral("FindProduction");
+    m.caption = QStringLiteral("Find Production & Assembly");
+    m.heading = QStringLiteral("Production & Assembly");
+    m.tranType = 99;
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,   FindColumn::OutsourceParty, FindColumn::Location,
+                 FindColumn::Remarks,  FindColumn::Amount, FindColumn::Status};
+    m.headings = {QStringLiteral("Serial No."),      QStringLiteral("      Date"),
+                  QStringLiteral("Outsource Party"), QStringLiteral("Inventory Location"),
+                  QStringLiteral("Remarks"),         QStringLiteral("        Amount"),
+                  QStringLiteral("         Status")};
+    m.criteria = {
+        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), FindCriterion::Number,
+         QStringLiteral("Give serial no. to find.")},
+        {QStringLiteral("Date"), QStringLiteral("TranDate"), FindCriterion::Date, {}},
+        {QStringLiteral("Outsource Party"), QStringLiteral("text4"), FindCriterion::Contains,
+         QStringLiteral("Give outsource party to find.")},
+        {QStringLiteral("Remarks"), QStringLiteral("Desc"), FindCriterion::Contains,
+         QStringLiteral("Give remarks to find.")},
+        {QStringLiteral("Amount"), QStringLiteral("tramount"), FindCriterion::Number,
+         QStringLiteral("Give amount to find.")}};
+    m.browseRight = 134;
+    return m;
+}
+
+FindMember FindBillMaterial()
+{
+    FindMember m;
+    m.name = QStringLiteral("FindBillMaterial");
+    m.caption = QStringLiteral("Find Bill of Material");
+    m.heading = QStringLiteral("Bill of Materials");
+    m.tranType = 95;
+    m.columns = {FindColumn::SerialNo, FindColumn::ProductCode, FindColumn::ProductName, FindColumn::Remarks,
+                 FindColumn::Amount};
+    m.headings = {QStringLiteral("Combination No."), QStringLiteral(" Product Code"),
+                  QStringLiteral("Product Name"), QStringLiteral("Remarks"), QStringLiteral("        Amount")};
+    m.criteria = {
+        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), FindCriterion::Number,
+         QStringLiteral("Give combination no. to find.")},
+        {QStringLiteral("Product Code"), QStringLiteral("text1"), FindCriterion::Contains,
+         QStringLiteral("Give product code to find.")},
+        {QStringLiteral("Product Name"), QStringLiteral("text2"), FindCriterion::Contains,
+         QStringLiteral("Give product name to find.")},
+        {QStringLiteral("Remarks"), QStringLiteral("Desc"), FindCriterion::Contains,
+         QStringLiteral("Give remarks to find.")},
+        {QStringLiteral("Amount"), QStringLiteral("tramount"), FindCriterion::Number,
+         QStringLiteral("Give amount to find.")}};
+    m.hint = QStringLiteral("Click on column header to sort by serial or product");
+    m.locationJoin = false;
+    m.browseRight = 129;
+    return m;
+}
+
+std::vector<FindCriterion> FindDialog::criteria() const
+{
+    if (!m_member.criteria.empty())
+        return m_member.criteria;
+    return {{QStringLiteral("Serial No."), QStringLiteral("DocNo"), FindCriterion::Number,
+             QStringLiteral("Give serial no. to find.")},
+            {QStringLiteral("Date"), QStringLiteral("TranDate"), FindCriterion::Date, {}},
+            {m_member.thirdCaption, m_member.thirdField, FindCriterion::Contains, m_member.thirdMessage},
+            {QStringLiteral("Amount"), QStringLiteral("tramount"), FindCriterion::Number,
+             QStringLiteral("Give amount to find.")}};
+}
+
 FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QWidget* parent)
     : QDialog(parent), m_member(std::move(member)), m_loadDocument(std::move(loadDocument))
 {
@@ -138,8 +230,8 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
 
     ColList = new QComboBox(this);
     ColList->setObjectName(QStringLiteral("ColList"));
-    ColList->addItems({QStringLiteral("Serial No."), QStringLiteral("Date"), m_member.thirdCaption,
-                       QStringLiteral("Amount")});
+    for (const FindCriterion& criterion : criteria())
+        ColList->addItem(criterion.caption);
     ValueBox = new QLineEdit(this);
     ValueBox->setObjectName(QStringLiteral("ValueBox"));
     ValueBox->setMaxLength(250);
@@ -161,8 +253,11 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
     TranGrid->setReadOnly(true);
     TranGrid->setAllowDelete(false);
     std::vector<GridColumn> columns;
-    for (FindColumn c : m_member.columns)
-        columns.push_back(listColumn(c));
+    for (size_t i = 0; i < m_member.columns.size(); ++i) {
+        columns.push_back(listColumn(m_member.columns[i]));
+        if (qsizetype(i) < m_member.headings.size())
+            columns.back().caption = m_member.headings[qsizetype(i)];
+    }
     TranGrid->setColumns(std::move(columns));
     TranGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
 
@@ -171,7 +266,7 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
     Text2 = readOnlyBox(this, QStringLiteral("Text2"));
     Text1 = readOnlyBox(this, QStringLiteral("Text1"));
     Text3 = readOnlyBox(this, QStringLiteral("Text3"));
-    Label3 = new QLabel(QStringLiteral("Click on column header to sort by serial or date."), this);
+    Label3 = new QLabel(m_member.hint, this);
     Label3->setObjectName(QStringLiteral("Label3"));
 
     auto* criteria = new QHBoxLayout;
@@ -227,19 +322,20 @@ QString FindDialog::baseQuery(const QString& condition) const
         "SELECT t.TranNo, t.DocNo, t.TranDate, strftime('%d-%m-%Y', t.TranDate) AS DateShown, "
         "t.\"Desc\", t.tramount, t.Cancel, "
         "CASE WHEN t.Cancel <> 0 THEN 'Cancelled' ELSE '' END AS Status, "
-        "t.Nature, t.TranType, t.D1, t.D1Date, t.D2, t.D2Date, t.text1, t.text2, t.text3, "
+        "t.Nature, t.TranType, t.D1, t.D1Date, t.D2, t.D2Date, t.text1, t.text2, t.text3, t.text4, "
         "t.Received, t.Balance, e.EmpName, lf.LocationName AS LocationName, %1"
         "ua.UserName AS AddedBy, t.TimeAdded, ue.UserName AS EditedBy, t.TimeEdited "
         "FROM Transactions t "
         "LEFT JOIN Employees e ON e.EmpID = t.EmpID "
-        "JOIN StockLocation lf ON lf.LocationID = t.LocationFrom %2"
+        "%4JOIN StockLocation lf ON lf.LocationID = t.LocationFrom %2"
         "JOIN Users ua ON ua.UserID = t.UserAdded "
         "JOIN Users ue ON ue.UserID = t.UserEdited "
         "WHERE t.TranType = ?%3 ORDER BY t.DocNo, t.TranNo");
     const bool to = m_member.destinationLocation;
     return sql.arg(to ? QStringLiteral("lt.LocationName AS LocationToName, ") : QString(),
                    to ? QStringLiteral("JOIN StockLocation lt ON lt.LocationID = t.LocationTo ") : QString(),
-                   condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
+                   condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition,
+                   m_member.locationJoin ? QString() : QStringLiteral("LEFT "));
 }
 
 void FindDialog::fetch(const QString& condition, const QVariantList& params)
@@ -269,7 +365,8 @@ void FindDialog::ColList_Click()
     const int index = ColList->currentIndex();
     if (index < 0)
         return;
-    const bool date = index == 1;
+    const std::vector<FindCriterion> all = criteria();
+    const bool date = index < int(all.size()) && all[size_t(index)].kind == FindCriterion::Date;
     ValueBox->setVisible(!date);
     TrDate->setVisible(date);
 }
@@ -282,37 +379,34 @@ void FindDialog::refuse(const QString& message)
 
 void FindDialog::FindBttn_Click()
 {
+    const std::vector<FindCriterion> all = criteria();
+    const int index = ColList->currentIndex();
+    if (index < 0 || index >= int(all.size()))
+        return;
+    const FindCriterion& criterion = all[size_t(index)];
     const QString value = ValueBox->text();
     QString condition;
     QVariantList params;
-    switch (ColList->currentIndex()) {
-    case 0: {
+    switch (criterion.kind) {
+    case FindCriterion::Number: {
         const std::optional<double> number = parseNumber(value);
         if (!number)
-            return refuse(QStringLiteral("Give serial no. to find."));
-        condition = QStringLiteral("t.DocNo = ?");
+            return refuse(criterion.message);
+        condition = criterion.field.compare(QLatin1String("DocNo"), Qt::CaseInsensitive) == 0
+                        ? QStringLiteral("t.DocNo = ?")
+                        : QStringLiteral("round2(t.\"%1\") = round2(?)").arg(criterion.field);
         params << *number;
         break;
     }
-    case 1:
-        condition = QStringLiteral("t.TranDate = ?");
+    case FindCriterion::Date:
+        condition = QStringLiteral("t.\"%1\" = ?").arg(criterion.field);
         params << dbDate(TrDate->date());
         break;
-    case 2:
+    case FindCriterion::Contains:
         if (value.isEmpty())
-            return refuse(m_member.thirdMessage);
-        condition = QStringLiteral("t.\"%1\" LIKE '%' || ? || '%'").arg(m_member.thirdField);
+            return refuse(criterion.message);
+        condition = QStringLiteral("t.\"%1\" LIKE '%' || ? || '%'").arg(criterion.field);
         params << value;
-        break;
-    case 3: {
-        const std::optional<double> number = parseNumber(value);
-        if (!number)
-            return refuse(QStringLiteral("Give amount to find."));
-        condition = QStringLiteral("round2(t.tramount) = round2(?)");
-        params << *number;
-        break;
-    }
-    default:
         break;
     }
     fetch(condition, params);
@@ -333,6 +427,10 @@ void FindDialog::TranGrid_HeadClick(int colIndex)
         sort = QStringLiteral("DocNo asc, TranNo asc");
     else if (column == FindColumn::Date)
         sort = QStringLiteral("TranDate asc, DocNo asc");
+    else if (column == FindColumn::ProductCode)
+        sort = QStringLiteral("text1 asc, DocNo asc");
+    else if (column == FindColumn::ProductName)
+        sort = QStringLiteral("text2 asc, DocNo asc");
     else
         return;
     TranRst->recordset().setSort(sort);

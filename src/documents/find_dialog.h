@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -27,7 +28,21 @@ enum class FindColumn {
     Vendor,        // "Vendor" text1
     Terms,         // "Terms of Payment" Nature
     Amount,        // "Amount" tramount
-    Status         // "Status": "Cancelled" or empty
+    Status,        // "Status": "Cancelled" or empty
+    ReferenceNo,   // "Reference No." D1
+    OutsourceParty,  // "Outsource Party" text4
+    ProductCode,   // "Product Code" text1
+    ProductName    // "Product Name" text2
+};
+
+// A criterion of a find dialog's ColList: a number the column equals, the picked date, or a
+// text the column contains.
+struct FindCriterion {
+    enum Kind { Number, Date, Contains };
+    QString caption;
+    QString field;  // Transactions column
+    Kind kind = Contains;
+    QString message;  // the refusal of an empty value (or, for a number, of one that is none)
 };
 
 // What tells one find dialog from another.
@@ -42,6 +57,13 @@ struct FindMember {
     QString thirdField = QStringLiteral("Desc");
     QString thirdMessage = QStringLiteral("Give remarks to find.");
     std::vector<FindColumn> columns;
+    // The list's headings where a kind words them its own way, in the order of the columns.
+    QStringList headings;
+    // The criteria in their order; none: "Serial No.", "Date", the third one and "Amount".
+    std::vector<FindCriterion> criteria;
+    QString hint = QStringLiteral("Click on column header to sort by serial or date.");
+    // Lists only documents whose location exists (a kind without a location lists them all).
+    bool locationJoin = true;
     int browseRight = 0;
     // A transfer names a destination location that must exist as well.
     bool destinationLocation = false;
@@ -51,6 +73,9 @@ FindMember FindAddAdjustments();
 FindMember FindReduceAdjustments();
 FindMember FindTransfers();
 FindMember FindPO();
+FindMember FindProductionNotes();
+FindMember FindProduction();
+FindMember FindBillMaterial();
 
 // The modal search window of a document kind: lists every saved document of the type, narrows
 // the list by one criterion, sorts it by number or date, shows who added and last edited the
@@ -94,6 +119,7 @@ private:
     void OpenFoundDocument();
     void refuse(const QString& message);
     QString baseQuery(const QString& condition) const;
+    std::vector<FindCriterion> criteria() const;
 
     FindMember m_member;
     std::function<void()> m_loadDocument;

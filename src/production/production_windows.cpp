@@ -1,0 +1,11 @@
+#include "production/production_windows.h"
+
+#include "production/billof_material.h"
+#include "production/production_notes.h"
+#include "ui/window_registry.h"
+
+void registerProductionWindows(WindowRegistry& registry)
+{
+    registry.registerWindow(QStringLiteral("BillofMaterial"), [] { return new BillofMaterial; });
+    registry.registerWindow(QStringLiteral("ProductionNotes"), [] { return new ProductionNotes; });
+}
