@@ -1,13 +1,7 @@
 #include "layouts/add_inv_adjustment.h"
 
-#include "layouts/own_letterhead.h"
-#include "layouts/window_values.h"
 #include "ui/app_state.h"
 #include "ui/formats.h"
-
-#include <QDir>
-
-#include <algorithm>
 
 namespace {
 
@@ -23,37 +17,14 @@ VoucherHeader VoucherHeader::fromWindow(const QWidget* window, const QString& lo
     VoucherHeader h;
     if (!window)
         return h;
-    h.docNo = boxText(window, QStringLiteral("DocNo"));
-    h.date = boxDate(window, QStringLiteral("TrDate"));
-    h.location = boxText(window, locationBox);
-    h.locationTo = boxText(window, locationToBox);
-    h.remarks = boxText(window, QStringLiteral("Desc"));
-    h.amountWords = boxText(window, QStringLiteral("AmtWords"));
-    h.cancelled = boxTicked(window, QStringLiteral("CancelOption"));
+    h.docNo = windowBoxText(window, QStringLiteral("DocNo"));
+    h.date = windowBoxDate(window, QStringLiteral("TrDate"));
+    h.location = windowBoxText(window, locationBox);
+    h.locationTo = windowBoxText(window, locationToBox);
+    h.remarks = windowBoxText(window, QStringLiteral("Desc"));
+    h.amountWords = windowBoxText(window, QStringLiteral("AmtWords"));
+    h.cancelled = windowBoxTicked(window, QStringLiteral("CancelOption"));
     return h;
-}
-
-void addCompanyHeader(ReportSection& section, int width)
-{
-    section.addImage(QStringLiteral("Logo"), {0, 0, 2580, 1575});
-    // Beside the logo the company lines stand right-aligned in their block.
-    const int left = 2592;
-    const int block = std::min(7485, width - left);
-    section.addLabel(QStringLiteral("CoName"), {left, 0, block, 435}).bold().fontSize(16).align(TextAlign::Right);
-    section.addLabel(QStringLiteral("CoAdd"), {left, 432, block, 285}).fontSize(9).align(TextAlign::Right);
-    section.addLabel(QStringLiteral("CoTel"), {left, 672, block, 285}).fontSize(9).align(TextAlign::Right);
-    section.addLabel(QStringLiteral("CoEMail"), {left, 912, block, 285}).fontSize(9).align(TextAlign::Right);
-}
-
-void fillCompanyHeader(ReportLayout& layout, const QString& logoFile, int fullWidth)
-{
-    const AppState& state = AppState::instance();
-    const QStringList names = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel"),
-                               QStringLiteral("CoEMail")};
-    placeCompanyBlock(layout, logoFile, names, fullWidth);
-    const QString lines[] = {state.BizName, state.BizAdd, state.BizTel, state.BizEMail};
-    for (int i = 0; i < 4; ++i)
-        layout.control(names[i]).caption = lines[i];
 }
 
 AddInvAdjustment::Kind AddInvAdjustment::kind()
@@ -63,20 +34,19 @@ AddInvAdjustment::Kind AddInvAdjustment::kind()
 }
 
 StockVoucher::StockVoucher(Kind kind, const QWidget* window)
-    : ReportLayout(kind.caption), m_kind(std::move(kind)), m_window(window)
+    : VoucherLayout(kind.caption, window), m_kind(std::move(kind))
 {
     build();
 }
 
 StockVoucher::StockVoucher(Kind kind, VoucherHeader header)
-    : ReportLayout(kind.caption), m_kind(std::move(kind)), m_header(std::move(header))
+    : VoucherLayout(kind.caption, nullptr), m_kind(std::move(kind)), m_header(std::move(header))
 {
     build();
 }
 
 void StockVoucher::build()
 {
-    logoFile = QDir::current().filePath(QStringLiteral("mylogo.jpg"));
     leftMargin = rightMargin = topMargin = bottomMargin = PageMargin;
     const int w = VoucherWidth;
 
@@ -176,8 +146,8 @@ void StockVoucher::build()
 
 void StockVoucher::DataReport_Initialize()
 {
-    if (m_window)
-        m_header = VoucherHeader::fromWindow(m_window, m_kind.transfer ? QStringLiteral("LocationList1")
+    if (window())
+        m_header = VoucherHeader::fromWindow(window(), m_kind.transfer ? QStringLiteral("LocationList1")
                                                                         : QStringLiteral("LocationList"),
                                              m_kind.transfer ? QStringLiteral("LocationList2") : QString());
     const AppState& state = AppState::instance();
@@ -196,9 +166,4 @@ void StockVoucher::DataReport_Initialize()
     control(QStringLiteral("TLbl")).caption = QStringLiteral("Total  ") + state.CurrencySymbol;
     control(QStringLiteral("PrintByLbl")).caption = state.UName;
     setDataSource(state.VoucherRst);
-}
-
-void StockVoucher::DataReport_Terminate()
-{
-    AppState::instance().VoucherRst.close();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "report/report_layout.h"
+#include "layouts/voucher_layout.h"
 
 #include <QDate>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -24,18 +23,11 @@ struct VoucherHeader {
                                     const QString& locationToBox = {});
 };
 
-// The company block at the top of a voucher: the logo and the company's name, address,
-// telephones and e-mail (Logo, CoName, CoAdd, CoTel, CoEMail).
-void addCompanyHeader(ReportSection& section, int width);
-// Fills it from the main window's company lines; without the logo file the four lines are
-// centred across `fullWidth` (the width of the control that spans the page).
-void fillCompanyHeader(ReportLayout& layout, const QString& logoFile, int fullWidth);
-
 // The voucher of a stock document: the company block, title, number, date, location(s) and
 // cancelled mark on every page; one band per saved line (serial, description, quantity with
 // unit, rate, amount); the total, its words, the remarks and three signatures at the end. Its
 // lines are the main window's VoucherRst, which it closes when it ends.
-class StockVoucher : public ReportLayout {
+class StockVoucher : public VoucherLayout {
 public:
     struct Kind {
         QString caption;        // the preview's title
@@ -49,16 +41,11 @@ public:
     StockVoucher(Kind kind, VoucherHeader header);
 
     void DataReport_Initialize() override;
-    void DataReport_Terminate() override;
-
-    // The logo printed when the file exists; by default "mylogo.jpg" in the working folder.
-    QString logoFile;
 
 private:
     void build();
 
     Kind m_kind;
-    QPointer<const QWidget> m_window;
     VoucherHeader m_header;
 };
 

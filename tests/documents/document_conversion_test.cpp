@@ -383,12 +383,18 @@ TEST_F(DocumentConversionTest, TheClickStepChecksTheTargetsRight)
     EXPECT_EQ(conversionFor(32, 1), std::nullopt);
 }
 
-// The target window as the runner opens it: records the documents it was asked to show.
+// The target window as the runner opens it: records the documents it was asked to show. Like
+// a document window, it loads the asked-for document as it starts.
 class TargetStandIn : public QWidget {
     Q_OBJECT
 public:
     static inline QList<qint64> shown;
     static inline std::function<void()> onLoad;
+    TargetStandIn()
+    {
+        if (AppState::instance().LOpen)
+            LoadDocument();
+    }
 public slots:
     void LoadDocument()
     {
