@@ -1,5 +1,6 @@
 #include "production/production_notes.h"
 
+#include "layouts/production_note.h"
 #include "ui/data_combo.h"
 #include "ui/widget_helpers.h"
 
@@ -19,6 +20,9 @@ DocumentSettings ProductionNotes::windowSettings()
     // Every header column but the creator's is written again on an edit.
     s.keepConversionMarks = false;
     s.find = FindProductionNotes();
+    s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
+        return std::make_unique<ProductionNote>(window);
+    };
     s.timersOnLoad = {QStringLiteral("CostTimer")};
     s.timersOnClose = {QStringLiteral("TodayTimer")};
     return s;

@@ -1,10 +1,13 @@
 #include "production/production_notes.h"
 #include "production_fixture.h"
 
+#include "report/report_runner.h"
 #include "ui/data_combo.h"
+#include "ui/modal_runner.h"
 #include "ui/formats.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +89,36 @@ TEST_F(ProductionNotesTest, SaveRefusalsInTheirOrder)
         EXPECT_EQ(m_messages.last().title, "Cannot Save");
         EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 42"), 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductionNotesTest, PrintSavesThenPrintsTheNoteAsShown)
+{
+    auto& w = open<ProductionNotes>();
+    QString printed;
+    QString title;
+    ModalRunner::Scope preview([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        if (const PageModel* pages = ReportRunner::shownPages())
+            printed = pages->texts().join(QLatin1Char('|'));
+        return 0;
+    });
+    w.D1->setText(QStringLiteral("JOB-1"));
+    w.LocationList1->setText(QStringLiteral("Yard"));
+    w.Desc->setText(QStringLiteral("night"));
+    line(w.Grid, 0, "P0001", "1000", "2.5");
+    w.PrintBill->click();
+    ASSERT_TRUE(m_messages.empty()) << joined().toStdString();
+    EXPECT_EQ(title, "Production Note");
+    for (const char* text : {"PRODUCTION NOTE", "Issued From", "Yard", "JOB-1", "Widget", "1,000.00", "2,500.00",
+                             "Total  Rs", "Dollars two thousand, five hundred and 00/100 only.", "night"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << " in " << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("P0001")));  // no item code is printed
+    EXPECT_EQ(w.DocNo->text(), "2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 42"), 1);
 }
 
 }  // namespace
