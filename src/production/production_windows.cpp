@@ -1,6 +1,7 @@
 #include "production/production_windows.h"
 
 #include "production/billof_material.h"
+#include "production/production.h"
 #include "production/production_notes.h"
 #include "ui/window_registry.h"
 
@@ -8,4 +9,5 @@ void registerProductionWindows(WindowRegistry& registry)
 {
     registry.registerWindow(QStringLiteral("BillofMaterial"), [] { return new BillofMaterial; });
     registry.registerWindow(QStringLiteral("ProductionNotes"), [] { return new ProductionNotes; });
+    registry.registerWindow(QStringLiteral("Production"), [] { return new Production; });
 }

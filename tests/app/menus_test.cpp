@@ -230,6 +230,7 @@ const Opens Entries[] = {
     {"Maintain_140", "Employees", How::Modal, 43},
     {"AdjMod_27", "BillofMaterial", How::Child, 129},
     {"AdjMod_40", "ProductionNotes", How::Child, 132},
+    {"AdjMod_45", "Production", How::Child, 132},
     {"RecordNew_1", "ProductionNotes", How::Child, 132},
     {"AdjMod_55", "InventoryTransfers", How::Child, 126},
     {"AdjMod_60", "AddInventory", How::Child, 142},
