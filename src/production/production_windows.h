@@ -2,5 +2,6 @@
 
 class WindowRegistry;
 
-// Every window of the production folder, by name ("InventoryIssueNotes").
+// Every window of the production folder, by name ("InventoryIssueNotes", "MaterialReturns",
+// "BillofMaterial", "ProductionNotes", "Production").
 void registerProductionWindows(WindowRegistry& registry);
