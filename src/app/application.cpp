@@ -12,6 +12,7 @@
 #include "data/schema.h"
 #include "data/settings.h"
 #include "documents/document_form.h"
+#include "production/production_windows.h"
 #include "purchasing/purchasing_windows.h"
 #include "sales/sales_windows.h"
 #include "stock/stock_windows.h"
@@ -65,6 +66,7 @@ void registerAllWindows(WindowRegistry& registry)
     registerCatalogueWindows(registry);
     registerStockWindows(registry);
     registerPurchasingWindows(registry);
+    registerProductionWindows(registry);
     registerSalesWindows(registry);
     registerAnalysisWindows(registry);
     // Documents cannot reach the catalogue; "New Item" is handed the editor from here.

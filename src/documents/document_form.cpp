@@ -74,6 +74,15 @@ QLabel* label(QWidget* parent, const QString& caption)
 
 }  // namespace
 
+struct DocumentForm::MoreLines {
+    LineGrid settings;
+    DataGrid* grid = nullptr;
+    DocumentLines* lines = nullptr;
+    GridItemLookup* lookup = nullptr;
+    SerialsPopup* serials = nullptr;
+    Recordset source;
+};
+
 DocumentForm::DocumentForm(DocumentSettings settings, QWidget* parent)
     : QWidget(parent), m_settings(std::move(settings))
 {
@@ -87,6 +96,34 @@ DocumentForm::~DocumentForm()
 {
     qApp->removeEventFilter(this);
     Grid->unbind();
+    for (const auto& more : m_more)
+        more->grid->unbind();
+}
+
+DataGrid* DocumentForm::moreGrid(size_t i) const
+{
+    return m_more.at(i)->grid;
+}
+
+Recordset& DocumentForm::moreSource(size_t i)
+{
+    return m_more.at(i)->source;
+}
+
+SerialsPopup* DocumentForm::moreSerials(size_t i) const
+{
+    return m_more.at(i)->serials;
+}
+
+DocumentLines* DocumentForm::moreLines(size_t i) const
+{
+    return m_more.at(i)->lines;
+}
+
+QString DocumentForm::linesQuery(const QString& condition) const
+{
+    return QStringLiteral("SELECT %1 FROM StockFlow WHERE TranNo = ?%2 ORDER BY Serial, FlowId")
+        .arg(lineSelectList(), condition.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(condition));
 }
 
 void DocumentForm::setNewItemAction(std::function<void(QWidget*)> action)
@@ -163,7 +200,7 @@ void DocumentForm::buildControls()
     EmpList->setObjectName(QStringLiteral("EmpList"));
 
     Grid = new DataGrid(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setObjectName(m_settings.gridName);
     Grid->setColumns(standardLineColumns(m_settings.quantityField, m_settings.shownColumns));
     Grid->setColumnButton(LineColumn::Description, m_settings.serialsButton);
     Grid->setRefusedValue(m_settings.keepRefusedText ? DataGrid::RefusedValue::KeepEditing
@@ -256,6 +293,17 @@ void DocumentForm::buildControls()
     layout->addLayout(top);
     layout->addLayout(m_header);
     layout->addWidget(Grid, 1);
+    for (const LineGrid& more : m_settings.moreGrids) {
+        auto lines = std::make_unique<MoreLines>();
+        lines->settings = more;
+        lines->grid = new DataGrid(this);
+        lines->grid->setObjectName(more.gridName);
+        lines->grid->setColumns(standardLineColumns(more.quantityField, m_settings.shownColumns));
+        lines->grid->setColumnButton(LineColumn::Description, m_settings.serialsButton);
+        lines->grid->setAllowDelete(more.allowDelete);
+        layout->addWidget(lines->grid);
+        m_more.push_back(std::move(lines));
+    }
     layout->addLayout(bottom);
     layout->addLayout(words);
     layout->addWidget(TranNo);
@@ -290,6 +338,18 @@ void DocumentForm::buildControls()
     if (m_settings.stockPanel) {
         StockBox = new StockPanel(*m_settings.stockPanel, this);
         StockBox->follow(ItemCodeList);
+    }
+    for (const auto& more : m_more) {
+        more->serials = new SerialsPopup(this, more->grid);
+        more->lines = new DocumentLines(
+            more->grid, [this](const QString& code, ChosenItem& item) { return lookUpItem(code, item); },
+            [this] { UpdateTotals(); }, this);
+        DocumentLines* lines = more->lines;
+        more->lookup = new GridItemLookup(this, more->grid, ItemCodeList, m_settings.defaultRateField,
+                                          more->settings.listAboveFromRow,
+                                          [lines](const ChosenItem& item) { lines->fillLine(item); },
+                                          m_settings.listAboveCellTwips);
+        more->lookup->setLineFill(m_settings.lineFill);
     }
 
     connect(AddBttn, &QPushButton::clicked, this, &DocumentForm::AddBttn_Click);
@@ -499,6 +559,10 @@ void DocumentForm::closeEvent(QCloseEvent* event)
     ItemCodeList->hideTimer()->setEnabled(false);
     Grid->unbind();
     m_subTran.close();
+    for (const auto& more : m_more) {
+        more->grid->unbind();
+        more->source.close();
+    }
     m_tran.close();
     event->accept();
 }
@@ -560,12 +624,20 @@ void DocumentForm::unbindGrid()
     ItemCodeList->hideList();
     SerialTxt->hide();
     Grid->unbind();
+    for (const auto& more : m_more) {
+        more->serials->hide();
+        more->grid->unbind();
+    }
 }
 
 void DocumentForm::bindGrid()
 {
     Grid->setRecordset(&m_subTran);
     Grid->padTo(m_settings.lineRows);
+    for (const auto& more : m_more) {
+        more->grid->setRecordset(&more->source);
+        more->grid->padTo(more->settings.lineRows);
+    }
 }
 
 // --- new document ----------------------------------------------------------------------------
@@ -580,6 +652,10 @@ void DocumentForm::NewDocument()
         m_subTran = Database::instance().open(
             QStringLiteral("SELECT %1 FROM StockFlow WHERE TranNo = 0 AND 0").arg(lineSelectList()), {},
             LockMode::Batch, QStringLiteral("StockFlow"));
+        for (const auto& more : m_more)
+            more->source = Database::instance().open(
+                QStringLiteral("SELECT %1 FROM StockFlow WHERE TranNo = 0 AND 0").arg(lineSelectList()), {},
+                LockMode::Batch, QStringLiteral("StockFlow"));
         DocNo->setText(QString::number(NextDocNo(m_settings.tranType)));
     } catch (const DbError& e) {
         Messages::information(e.message(), m_settings.caption, this);
@@ -626,6 +702,7 @@ void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
     Database& db = Database::instance();
     Recordset header;
     Recordset lines;
+    std::vector<Recordset> moreLines;
     try {
         if (!requeryTran() || tranRows() == 0) {
             state.LOpen = false;
@@ -641,12 +718,10 @@ void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
         // Everything is read before anything is shown: the window shows the document whole
         // or keeps what it showed.
         header = db.query(QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {tranNo});
-        QString condition = m_settings.lineCondition.isEmpty()
-                                ? QString()
-                                : QStringLiteral(" AND (%1)").arg(m_settings.lineCondition);
-        lines = db.open(QStringLiteral("SELECT %1 FROM StockFlow WHERE TranNo = ?%2 ORDER BY Serial, FlowId")
-                            .arg(lineSelectList(), condition),
-                        {tranNo}, LockMode::Batch, QStringLiteral("StockFlow"));
+        lines = db.open(linesQuery(m_settings.lineCondition), {tranNo}, LockMode::Batch, QStringLiteral("StockFlow"));
+        for (const auto& more : m_more)
+            moreLines.push_back(db.open(linesQuery(more->settings.lineCondition), {tranNo}, LockMode::Batch,
+                                        QStringLiteral("StockFlow")));
     } catch (const DbError& e) {
         positionTran();
         state.LOpen = false;
@@ -677,6 +752,12 @@ void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
     const int key = m_subTran.fieldIndex(QStringLiteral("FlowId"));
     for (int pos = 0; pos < m_subTran.recordCount(); ++pos)
         m_loadedFlowIds.insert(m_subTran.valueAt(pos, key).toLongLong());
+    for (size_t i = 0; i < m_more.size(); ++i) {
+        Recordset& source = m_more[i]->source;
+        source = moreLines[i];
+        for (int pos = 0; pos < source.recordCount(); ++pos)
+            m_loadedFlowIds.insert(source.valueAt(pos, key).toLongLong());
+    }
     m_shownTranNo = tranNo;
     TranNo->setText(QString::number(tranNo));
     header.moveFirst();
@@ -866,10 +947,15 @@ void DocumentForm::ValidateAndSave()
     if (m_busy)
         return;
     // A value the cell refuses stops the save: the cell keeps the focus, nothing is written.
-    if (Grid->isEditing() && !Grid->commitEdit()) {
-        if (!Grid->isEditing())
-            Grid->setFocus(Qt::OtherFocusReason);
-        return;
+    std::vector<DataGrid*> grids = {Grid};
+    for (const auto& more : m_more)
+        grids.push_back(more->grid);
+    for (DataGrid* grid : grids) {
+        if (grid->isEditing() && !grid->commitEdit()) {
+            if (!grid->isEditing())
+                grid->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
     for (const SaveCheck& check : saveChecks()) {
         if (!check.passes()) {
@@ -886,8 +972,7 @@ void DocumentForm::ValidateAndSave()
         NewDocument();
         break;
     case 1:
-        PrintVoucher();
-        NewDocument();
+        printSaved();
         break;
     default:
         if (ConversionRunner* runner = conversionRunner(AfterSaveAction)) {
@@ -946,6 +1031,8 @@ bool DocumentForm::WriteDocument()
     write.docNoTypes = m_settings.duplicateTypes();
     write.docNoText = DocNo->text();
     write.lines = &m_subTran;
+    for (const auto& more : m_more)
+        write.moreLines.push_back(&more->source);
     write.lineLocation = locationFrom();
     write.loadedFlowIds = m_loadedFlowIds;
     write.afterLines = [this](qint64 tranNo) { afterLinesWritten(tranNo); };
@@ -975,18 +1062,23 @@ bool DocumentForm::WriteDocument()
     // the next document starts.
     unbindGrid();
     try {
-        m_subTran = Database::instance().open(
-            QStringLiteral("SELECT %1 FROM StockFlow WHERE TranNo = ?%2 ORDER BY Serial, FlowId")
-                .arg(lineSelectList(), m_settings.lineCondition.isEmpty()
-                                           ? QString()
-                                           : QStringLiteral(" AND (%1)").arg(m_settings.lineCondition)),
-            {tranNo}, LockMode::Batch, QStringLiteral("StockFlow"));
+        m_subTran = Database::instance().open(linesQuery(m_settings.lineCondition), {tranNo}, LockMode::Batch,
+                                              QStringLiteral("StockFlow"));
+        for (const auto& more : m_more)
+            more->source = Database::instance().open(linesQuery(more->settings.lineCondition), {tranNo},
+                                                     LockMode::Batch, QStringLiteral("StockFlow"));
         requeryTran();
         positionTran();
     } catch (const DbError&) {
         // Written and committed; what follows starts afresh from the database.
     }
     return true;
+}
+
+void DocumentForm::printSaved()
+{
+    PrintVoucher();
+    NewDocument();
 }
 
 void DocumentForm::PrintVoucher()

@@ -64,6 +64,11 @@ public:
     // The line source (SubTran) and the header source (Tran: TranNo and DocNo of the type in
     // number order).
     Recordset& SubTran() { return m_subTran; }
+    // The further line grids of the settings (moreGrids), in their order, with their sources
+    // and product-serials pop-ups.
+    DataGrid* moreGrid(size_t i) const;
+    Recordset& moreSource(size_t i);
+    SerialsPopup* moreSerials(size_t i) const;
     const Recordset& Tran() const { return m_tran; }
 
     // Operations
@@ -217,12 +222,16 @@ protected:
     virtual void afterLinesWritten(qint64 tranNo) { Q_UNUSED(tranNo); }
     // What a save does after writing for AfterSaveAction 2 and up (conversions).
     virtual void afterSave(int action) { Q_UNUSED(action); }
+    // What a save with AfterSaveAction 1 does after writing: by default the print hand-over,
+    // then a new document.
+    virtual void printSaved();
 
     // The location every line is written at, and the header's two locations.
     QVariant locationFrom() const;
     QVariant locationTo() const;
 
     DocumentLines* lines() const { return m_lines; }
+    DocumentLines* moreLines(size_t i) const;
 
 private:
     void buildControls();
@@ -247,7 +256,11 @@ private:
     HeaderRow headerRow() const;
     QString wordsCaption() const;
 
+    struct MoreLines;
+    QString linesQuery(const QString& condition) const;
+
     DocumentSettings m_settings;
+    std::vector<std::unique_ptr<MoreLines>> m_more;
     Recordset m_tran;
     Recordset m_subTran;
     QSet<qint64> m_loadedFlowIds;

@@ -46,6 +46,18 @@ struct HeaderText {
     QString format = {};  // Amount: "0.00" when empty; Date: "dd-MM-yyyy" when empty
 };
 
+// A further line grid of a window over lines of its own, told apart from the main grid's by
+// `lineCondition` (a production run's finished product beside its components). It shares the
+// window's item list: a taken entry fills the grid that last had the focus.
+struct LineGrid {
+    QString gridName;  // objectName
+    QString quantityField = QStringLiteral("StockIn");
+    QString lineCondition;
+    int lineRows = 1;
+    bool allowDelete = true;
+    int listAboveFromRow = 7;  // as DocumentSettings::listAboveFromRow
+};
+
 // What tells one document window from another. A window is a DocumentForm given these values;
 // what settings cannot say it says by overriding DocumentForm's hooks.
 struct DocumentSettings {
@@ -81,6 +93,7 @@ struct DocumentSettings {
     std::function<int()> invledger;
 
     // Lines
+    QString gridName = QStringLiteral("Grid");  // the line grid's objectName
     QString quantityField = QStringLiteral("StockIn");
     QString defaultRateField = QStringLiteral("ValuationCost2");  // column of StockLevel3
     // Further item columns a chosen item (picked or typed) gives its line.
@@ -99,6 +112,8 @@ struct DocumentSettings {
     bool keepRefusedText = false;
     // The stock panel beside the item list, and the short-stock warning on the quantity.
     std::optional<StockPanelSettings> stockPanel;
+    // Further line grids after the main one.
+    std::vector<LineGrid> moreGrids;
 
     // Totals: the objectName of the total box ("TInc", or "TExc" where the total is before tax).
     QString totalBoxName = QStringLiteral("TInc");

@@ -65,8 +65,12 @@ void writeLines(Database& db, const DocumentWrite& write, qint64 tranNo)
 {
     StatementCache statements(db);  // each shape of write prepared once for all the lines
     QSet<qint64> kept;
-    if (write.lines && write.lines->isOpen()) {
-        Recordset rows = write.lines->clone();
+    std::vector<const Recordset*> sets = {write.lines};
+    sets.insert(sets.end(), write.moreLines.begin(), write.moreLines.end());
+    for (const Recordset* set : sets) {
+        if (!set || !set->isOpen())
+            continue;
+        Recordset rows = set->clone();
         const int itemField = rows.fieldIndex(QStringLiteral("ItemCode"));
         const int keyField = rows.fieldIndex(QStringLiteral("FlowId"));
         QStringList sets;

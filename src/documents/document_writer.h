@@ -68,6 +68,9 @@ struct DocumentWrite {
     QString docNoText;
     // The window's line rows in grid order; rows without an ItemCode are not lines.
     const Recordset* lines = nullptr;
+    // Further line sets of the document (a production run's product), each numbered from 1
+    // by itself.
+    std::vector<const Recordset*> moreLines;
     // What the save sets on every line.
     QVariant lineLocation;
     // The lines the document had when it was loaded: those not kept are deleted.

@@ -54,6 +54,10 @@ GridColumn listColumn(FindColumn column)
         return make("tramount", "Amount", 1500, Qt::AlignRight, AmountFormat);
     case FindColumn::Status:
         return make("Status", "Status", 1200, Qt::AlignHCenter);
+    case FindColumn::RequisitionNo:
+        return make("D1", "Requisition No.", 1800, Qt::AlignLeft);
+    case FindColumn::ReferenceNo:
+        return make("D1", "Reference No.", 1800, Qt::AlignLeft);
     case FindColumn::CustomerRef:
         return make("D1", "Customer Order Ref. No.", 2000, Qt::AlignLeft);
     case FindColumn::DeliveryDate:
@@ -86,6 +90,12 @@ GridColumn listColumn(FindColumn column)
         return make("D1", "Invoice No.", 1245, Qt::AlignHCenter);
     case FindColumn::InvoiceDate:
         return make("D1Date", "Invoice Date", 1245, Qt::AlignHCenter);
+    case FindColumn::OutsourceParty:
+        return make("text4", "Outsource Party", 3000, Qt::AlignLeft);
+    case FindColumn::ProductCode:
+        return make("text1", "Product Code", 1500, Qt::AlignLeft);
+    case FindColumn::ProductName:
+        return make("text2", "Product Name", 3000, Qt::AlignLeft);
     }
     return {};
 }
@@ -349,6 +359,70 @@ FindMember FindTransfers()
     return m;
 }
 
+FindMember FindProductionNotes()
+{
+    FindMember m;
+    m.name = QStringLiteral("FindProductionNotes");
+    m.caption = QStringLiteral("Find Production Notes");
+    m.heading = QStringLiteral("Production Notes");
+    m.tranType = 42;
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,   FindColumn::ReferenceNo, FindColumn::Remarks,
+                 FindColumn::Location, FindColumn::Amount, FindColumn::Status};
+    m.captions = {{FindColumn::Date, QStringLiteral("      Date")},
+                  {FindColumn::Location, QStringLiteral("     Inventory Location")},
+                  {FindColumn::Amount, QStringLiteral("        Amount")},
+                  {FindColumn::Status, QStringLiteral("         Status")}};
+    m.browseRight = 134;
+    return m;
+}
+
+FindMember FindProduction()
+{
+    FindMember m;
+    m.name = QStringLiteral("FindProduction");
+    m.caption = QStringLiteral("Find Production & Assembly");
+    m.heading = QStringLiteral("Production & Assembly");
+    m.tranType = 99;
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,   FindColumn::OutsourceParty, FindColumn::Location,
+                 FindColumn::Remarks,  FindColumn::Amount, FindColumn::Status};
+    m.captions = {{FindColumn::Date, QStringLiteral("      Date")},
+                  {FindColumn::Amount, QStringLiteral("        Amount")},
+                  {FindColumn::Status, QStringLiteral("         Status")}};
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
+        criterion("Date", FindCriterion::Date, "TranDate"),
+        criterion("Outsource Party", FindCriterion::Contains, "text4", "Give outsource party to find."),
+        criterion("Remarks", FindCriterion::Contains, "Desc", "Give remarks to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    m.browseRight = 134;
+    return m;
+}
+
+FindMember FindBillMaterial()
+{
+    FindMember m;
+    m.name = QStringLiteral("FindBillMaterial");
+    m.caption = QStringLiteral("Find Bill of Material");
+    m.heading = QStringLiteral("Bill of Materials");
+    m.tranType = 95;
+    m.columns = {FindColumn::SerialNo, FindColumn::ProductCode, FindColumn::ProductName, FindColumn::Remarks,
+                 FindColumn::Amount};
+    m.captions = {{FindColumn::SerialNo, QStringLiteral("Combination No.")},
+                  {FindColumn::ProductCode, QStringLiteral(" Product Code")},
+                  {FindColumn::Amount, QStringLiteral("        Amount")}};
+    m.criteria = {
+        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give combination no. to find."),
+        criterion("Product Code", FindCriterion::Contains, "text1", "Give product code to find."),
+        criterion("Product Name", FindCriterion::Contains, "text2", "Give product name to find."),
+        criterion("Remarks", FindCriterion::Contains, "Desc", "Give remarks to find."),
+        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+    m.hint = QStringLiteral("Click on column header to sort by serial or product");
+    // A bill of material names no location.
+    m.locationRequired = false;
+    m.browseRight = 129;
+    return m;
+}
+
 FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QWidget* parent)
     : QDialog(parent), m_member(std::move(member)), m_loadDocument(std::move(loadDocument))
 {
@@ -402,7 +476,7 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
     Text2 = readOnlyBox(this, QStringLiteral("Text2"));
     Text1 = readOnlyBox(this, QStringLiteral("Text1"));
     Text3 = readOnlyBox(this, QStringLiteral("Text3"));
-    Label3 = new QLabel(QStringLiteral("Click on column header to sort by serial or date."), this);
+    Label3 = new QLabel(m_member.hint, this);
     Label3->setObjectName(QStringLiteral("Label3"));
 
     auto* criteria = new QHBoxLayout;
@@ -459,7 +533,7 @@ QString FindDialog::baseQuery(const QString& condition) const
         "t.\"Desc\", t.tramount, t.Cancel, "
         "CASE WHEN t.Cancel <> 0 THEN 'Cancelled' ELSE '' END AS Status, "
         "t.Nature, t.TranType, t.D1, t.D1Date, t.D2, t.D2Date, t.text1, t.text2, t.text3, "
-        "t.text5, t.text6, t.text7, t.text8, "
+        "t.text4, t.text5, t.text6, t.text7, t.text8, "
         "t.Received, t.Balance, e.EmpName, lf.LocationName AS LocationName, %1"
         "ua.UserName AS AddedBy, t.TimeAdded, ue.UserName AS EditedBy, t.TimeEdited "
         "FROM Transactions t "
@@ -568,6 +642,10 @@ void FindDialog::TranGrid_HeadClick(int colIndex)
         sort = QStringLiteral("DocNo asc, TranNo asc");
     else if (column == FindColumn::Date)
         sort = QStringLiteral("TranDate asc, DocNo asc");
+    else if (column == FindColumn::ProductCode)
+        sort = QStringLiteral("text1 asc, DocNo asc");
+    else if (column == FindColumn::ProductName)
+        sort = QStringLiteral("text2 asc, DocNo asc");
     else
         return;
     TranRst->recordset().setSort(sort);

@@ -29,6 +29,8 @@ enum class FindColumn {
     Terms,         // "Terms of Payment" Nature
     Amount,        // "Amount" tramount
     Status,        // "Status": "Cancelled" or empty
+    RequisitionNo, // "Requisition No." D1
+    ReferenceNo,   // "Reference No." D1
     CustomerRef,   // "Customer Order Ref. No." D1
     DeliveryDate,  // "Date To Be Delivered" D1Date
     Customer,      // "Customer" text1
@@ -44,7 +46,10 @@ enum class FindColumn {
     ChallanNo,          // "D. C. No." D2
     ChallanDate,        // "D. C. Date" D2Date
     InvoiceNo,          // "Invoice No." D1
-    InvoiceDate         // "Invoice Date" D1Date
+    InvoiceDate,        // "Invoice Date" D1Date
+    OutsourceParty,     // "Outsource Party" text4
+    ProductCode,        // "Product Code" text1: the list sorts on it
+    ProductName         // "Product Name" text2: the list sorts on it
 };
 
 // One entry of a find dialog's criterion list and what it searches.
@@ -83,6 +88,8 @@ struct FindMember {
     std::vector<FindCriterion> criteria;
     // The member's own captions of list columns.
     std::vector<std::pair<FindColumn, QString>> captions;
+    // Label3: how the list sorts.
+    QString hint = QStringLiteral("Click on column header to sort by serial or date.");
 
     std::vector<FindCriterion> criteriaList() const;
 };
@@ -98,9 +105,12 @@ FindMember FindPReturns();
 FindMember FindSalesSimple();
 FindMember FindSReturns();
 FindMember FindIGP();
+FindMember FindProductionNotes();
+FindMember FindProduction();
+FindMember FindBillMaterial();
 
 // The modal search window of a document kind: lists every saved document of the type, narrows
-// the list by one criterion, sorts it by number or date, shows who added and last edited the
+// the list by one criterion, sorts it by number or date (or product), shows who added and last edited the
 // current document, and opens the chosen one (after the browse right) through `loadDocument`
 // of the window beneath it, with LedgerRef and LOpen set as the open-document request.
 class FindDialog : public QDialog {

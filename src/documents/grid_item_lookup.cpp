@@ -26,12 +26,27 @@ GridItemLookup::GridItemLookup(QWidget* window, DataGrid* grid, LookupList* list
     connect(grid, &DataGrid::KeyDown, this, &GridItemLookup::Grid_KeyDown);
     connect(grid, &DataGrid::RowColChange, this, &GridItemLookup::Grid_RowColChange);
     connect(grid, &DataGrid::GotFocus, this, [this] {
+        // A list that served another box (a window's product box) offers the grid's items again.
+        const QVariant active = m_list->property(ActiveGrid);
+        if (active.isValid() && !qobject_cast<DataGrid*>(active.value<QObject*>())) {
+            setLineFill(m_fills);
+            m_list->requery({});
+        }
         m_list->setProperty(ActiveGrid, QVariant::fromValue<QObject*>(m_grid));
         m_list->boxGotFocus();
     });
     connect(grid, &DataGrid::LostFocus, this, [this] { m_list->boxLostFocus(); });
     connect(list, &LookupList::taken, this, &GridItemLookup::ItemCodeList_Take);
-    connect(list, &LookupList::backToBox, this, [this] { m_grid->setFocus(Qt::OtherFocusReason); });
+    connect(list, &LookupList::backToBox, this, [this] {
+        if (servesThisGrid())
+            m_grid->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+bool GridItemLookup::servesThisGrid() const
+{
+    const QVariant active = m_list->property(ActiveGrid);
+    return !active.isValid() || active.value<QObject*>() == m_grid;
 }
 
 void GridItemLookup::setLineFill(std::vector<LineFill> fills)
@@ -129,8 +144,7 @@ void GridItemLookup::Grid_RowColChange(int, int lastCol)
 
 void GridItemLookup::ItemCodeList_Take()
 {
-    const QVariant active = m_list->property(ActiveGrid);
-    if (active.isValid() && active.value<QObject*>() != m_grid)
+    if (!servesThisGrid())
         return;
     ChosenItem item;
     item.code = m_list->sourceValue(QStringLiteral("ItemCode"));

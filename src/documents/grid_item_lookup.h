@@ -17,7 +17,8 @@ class LookupList;
 // when the user leaves the code column or neither grid nor list has the focus.
 //
 // Several grids of one window may share one list: a taken entry fills the grid that last had
-// the focus.
+// the focus, which gets the focus back. A box of the window may share it too, by naming
+// itself the list's "activeGrid" when it gets the focus (the grids then leave the list alone).
 class GridItemLookup : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +47,7 @@ private:
     void Grid_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
     void Grid_RowColChange(int lastRow, int lastCol);
     void ItemCodeList_Take();
+    bool servesThisGrid() const;
 
     QWidget* m_window;
     DataGrid* m_grid;
