@@ -6,6 +6,7 @@
 
 void registerProductionWindows(WindowRegistry& registry)
 {
-    registry.registerWindow(QStringLiteral("InventoryIssueNotes"), [] { return new InventoryIssueNotes; });
+    registry.registerWindow(QStringLiteral("InventoryIssueNotes"),
+                            [] { return new InventoryIssueNotes; });
     registry.registerWindow(QStringLiteral("MaterialReturns"), [] { return new MaterialReturns; });
 }
