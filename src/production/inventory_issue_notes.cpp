@@ -10,8 +10,9 @@ FindMember FindIssues()
     m.caption = QStringLiteral("Find Material Issue Notes");
     m.heading = QStringLiteral("Material Issue Notes");
     m.tranType = 54;
-    m.columns = {FindColumn::SerialNo, FindColumn::Date,     FindColumn::RequisitionNo, FindColumn::Remarks,
-                 FindColumn::Location, FindColumn::Amount, FindColumn::Status};
+    m.columns = {FindColumn::SerialNo, FindColumn::Date,     FindColumn::RequisitionNo,
+                 FindColumn::Remarks,  FindColumn::Location, FindColumn::Amount,
+                 FindColumn::Status};
     m.browseRight = 131;
     return m;
 }
@@ -26,7 +27,8 @@ DocumentSettings InventoryIssueNotes::windowSettings()
     s.browseRight = 131;
     s.locations = {{QStringLiteral("LocationList1"), QStringLiteral("Inventory Location"),
                     QStringLiteral("Select a correct location of inventory to issue from.")}};
-    HeaderText requisition{QStringLiteral("D1"), QStringLiteral("Requisition No."), QStringLiteral("D1")};
+    HeaderText requisition{QStringLiteral("D1"), QStringLiteral("Requisition No."),
+                           QStringLiteral("D1")};
     requisition.maxLength = 100;
     s.headerTexts = {requisition};
     s.quantityField = QStringLiteral("StockOut");

@@ -9,7 +9,8 @@
 
 void registerProductionWindows(WindowRegistry& registry)
 {
-    registry.registerWindow(QStringLiteral("InventoryIssueNotes"), [] { return new InventoryIssueNotes; });
+    registry.registerWindow(QStringLiteral("InventoryIssueNotes"),
+                            [] { return new InventoryIssueNotes; });
     registry.registerWindow(QStringLiteral("MaterialReturns"), [] { return new MaterialReturns; });
     registry.registerWindow(QStringLiteral("BillofMaterial"), [] { return new BillofMaterial; });
     registry.registerWindow(QStringLiteral("ProductionNotes"), [] { return new ProductionNotes; });

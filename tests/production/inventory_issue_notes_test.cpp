@@ -1,7 +1,6 @@
-#include "material_notes_fixture.h"
-
 #include "documents/find_dialog.h"
 #include "documents/stock_panel.h"
+#include "material_notes_fixture.h"
 #include "production/inventory_issue_notes.h"
 #include "report/report_runner.h"
 #include "ui/data_combo.h"
@@ -20,7 +19,7 @@ using IssueNotesTest = MaterialNoteTest<InventoryIssueNotes>;
 
 TEST_F(IssueNotesTest, WritesTheNoteAtItsLocationWithItsLinesInGridOrder)
 {
-    m_db.addDocument(47, QDate(2024, 1, 1), {}, false, false, 1, 9);  // other types do not count
+    m_db.addDocument(47, QDate(2024, 1, 1), {}, false, false, 1, 9); // other types do not count
     InventoryIssueNotes& n = open();
     EXPECT_EQ(n.windowTitle(), "Material Issue Notes");
     EXPECT_EQ(n.Label2->text(), "MATERIAL ISSUE NOTES");
@@ -51,9 +50,9 @@ TEST_F(IssueNotesTest, WritesTheNoteAtItsLocationWithItsLinesInGridOrder)
     line(0, QStringLiteral("TST0001"), QStringLiteral("4"));
     line(2, QStringLiteral("TST0002"), QStringLiteral("1"));
     line(6, QStringLiteral("TST0001"), QStringLiteral("0.5"));
-    EXPECT_EQ(n.Grid->displayText(0, 5), "2.50");  // the valuation cost
+    EXPECT_EQ(n.Grid->displayText(0, 5), "2.50"); // the valuation cost
     EXPECT_EQ(n.TInc->text(), "111.25");
-    m_messages.clear();  // the short-balance warnings
+    m_messages.clear(); // the short-balance warnings
     n.SaveBttn->click();
     ASSERT_TRUE(m_messages.empty()) << messages().toStdString();
 
@@ -64,18 +63,19 @@ TEST_F(IssueNotesTest, WritesTheNoteAtItsLocationWithItsLinesInGridOrder)
     EXPECT_EQ(h.text("D1"), "REQ-7");
     EXPECT_EQ(h.value("LocationFrom").toInt(), 2);
     EXPECT_EQ(h.value("LocationTo").toInt(), 2);
-    EXPECT_EQ(h.value("EmpID").toInt(),
-              db().scalar(QStringLiteral("SELECT EmpID FROM Employees WHERE EmpName = 'Ali'")).toInt());
+    EXPECT_EQ(
+        h.value("EmpID").toInt(),
+        db().scalar(QStringLiteral("SELECT EmpID FROM Employees WHERE EmpName = 'Ali'")).toInt());
     EXPECT_EQ(h.text("Desc"), "for the second line");
     EXPECT_EQ(h.number("tramount"), 111.25);
     EXPECT_EQ(h.text("WordsAmt"), DocumentForm::AmountInWords(111.25) + " only.");
     EXPECT_EQ(h.value("invledger").toInt(), 0);
     EXPECT_EQ(h.value("Cancel").toInt(), 0);
     EXPECT_EQ(h.value("UserAdded").toInt(), 1);
-    Recordset lines = db().query(
-        QStringLiteral("SELECT Serial, ItemCode, StockIn, StockOut, Rate, LocationID, Packs, PackPcs FROM StockFlow "
-                       "WHERE TranNo = ? ORDER BY Serial"),
-        {h.value("TranNo")});
+    Recordset lines = db().query(QStringLiteral("SELECT Serial, ItemCode, StockIn, StockOut, Rate, "
+                                                "LocationID, Packs, PackPcs FROM StockFlow "
+                                                "WHERE TranNo = ? ORDER BY Serial"),
+                                 {h.value("TranNo")});
     ASSERT_EQ(lines.recordCount(), 3);
     const double out[] = {4, 1, 0.5};
     int serial = 0;
@@ -103,7 +103,8 @@ TEST_F(IssueNotesTest, AnEditKeepsItsCreatorAndMovesEveryLineToTheNewLocation)
     line(1, QStringLiteral("TST0002"), QStringLiteral("1"));
     n.SaveBttn->click();
     const qint64 tranNo = n.LastSavedTranNo;
-    db().execute(QStringLiteral("UPDATE Transactions SET TimeAdded = '2024-01-01 08:00:00' WHERE TranNo = ?"),
+    db().execute(QStringLiteral(
+                     "UPDATE Transactions SET TimeAdded = '2024-01-01 08:00:00' WHERE TranNo = ?"),
                  {tranNo});
 
     AppState::instance().NOLMUser = 2;
@@ -123,18 +124,19 @@ TEST_F(IssueNotesTest, AnEditKeepsItsCreatorAndMovesEveryLineToTheNewLocation)
     EXPECT_EQ(h.text("D1"), "REQ-9");
     EXPECT_EQ(h.value("LocationFrom").toInt(), 2);
     EXPECT_EQ(h.value("LocationTo").toInt(), 2);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ? AND LocationID = 2", {tranNo}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ? AND LocationID = 2", {tranNo}),
+              2);
 }
 
 // Every refusal of the save, in the order the checks run; nothing is written by any of them.
 TEST_F(IssueNotesTest, SaveRefusals)
 {
     m_db.addDocument(54, QDate(2024, 1, 1), {}, false, false, 1, 12);
-    m_db.addDocument(56, QDate(2024, 1, 1), {}, false, false, 1, 13);  // a return's number is free
+    m_db.addDocument(56, QDate(2024, 1, 1), {}, false, false, 1, 13); // a return's number is free
     InventoryIssueNotes& n = open();
     const char* location = "Select a correct location of inventory to issue from.";
-    const char* employee =
-        "Select a correct employee or leave it blank if you do not want to save an employee reference.";
+    const char* employee = "Select a correct employee or leave it blank if you do not want to save "
+                           "an employee reference.";
     const struct {
         const char* docNo;
         const char* location;
@@ -143,11 +145,12 @@ TEST_F(IssueNotesTest, SaveRefusals)
     } cases[] = {
         {"", "", "Nobody", "Serial number must be a numeric figure."},
         {"1x", "", "Nobody", "Serial number must be a numeric figure."},
-        {"12", "", "Nobody", "This Serial No. already exists. Saving this would create duplicate values."},
+        {"12", "", "Nobody",
+         "This Serial No. already exists. Saving this would create duplicate values."},
         {"13", "", "Nobody", location},
         {"13", "Nowhere", "", location},
         {"13", "Yard", "Nobody", employee},
-        {"13", "Yard", "Zed", employee},  // left the firm
+        {"13", "Yard", "Zed", employee}, // left the firm
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -162,7 +165,7 @@ TEST_F(IssueNotesTest, SaveRefusals)
         EXPECT_EQ(m_messages.last().title, "Cannot Save");
         EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 54"), 1);
         EXPECT_TRUE(n.AddMode);
-        EXPECT_EQ(n.DocNo->text(), QString::fromLatin1(c.docNo));  // kept as typed
+        EXPECT_EQ(n.DocNo->text(), QString::fromLatin1(c.docNo)); // kept as typed
     }
 
     // An empty employee box is no employee; a note without lines is a note.
@@ -170,9 +173,10 @@ TEST_F(IssueNotesTest, SaveRefusals)
     n.EmpList->setText(QString());
     n.SaveBttn->click();
     ASSERT_TRUE(m_messages.empty()) << messages().toStdString();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 54 AND DocNo = 13 AND EmpID = 0 "
-                    "AND tramount = 0 AND LocationFrom = 2"),
-              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM Transactions WHERE TranType = 54 AND DocNo = 13 AND EmpID = 0 "
+              "AND tramount = 0 AND LocationFrom = 2"),
+        1);
 
     // A note saved again under its own number is taken; under another note's it is refused.
     const qint64 thirteen = n.LastSavedTranNo;
@@ -182,7 +186,8 @@ TEST_F(IssueNotesTest, SaveRefusals)
     show(thirteen);
     n.DocNo->setText(QStringLiteral("12"));
     n.SaveBttn->click();
-    EXPECT_EQ(lastMessage(), "This Serial No. already exists. Saving this would create duplicate values.");
+    EXPECT_EQ(lastMessage(),
+              "This Serial No. already exists. Saving this would create duplicate values.");
     EXPECT_EQ(header(thirteen).value("DocNo").toInt(), 13);
 }
 
@@ -193,8 +198,9 @@ TEST_F(IssueNotesTest, BrowsesRetrievesAndDeletesIssueNotesOnly)
     const qint64 second = m_db.addDocument(54, QDate(2024, 1, 3), {}, false, false, 1, 2);
     InventoryIssueNotes& n = open();
     EXPECT_EQ(n.DocNo->text(), "3");
-    n.RetBttn->click();  // nothing saved yet in this window
-    EXPECT_EQ(lastMessage(), "Last saved record not found. You may have deleted it or you may not have saved any record yet.");
+    n.RetBttn->click(); // nothing saved yet in this window
+    EXPECT_EQ(lastMessage(), "Last saved record not found. You may have deleted it or you may not "
+                             "have saved any record yet.");
     EXPECT_EQ(m_messages.last().title, "Record Not Found");
     n.PrevBttn->click();
     EXPECT_EQ(n.shownTranNo(), second);
@@ -207,7 +213,8 @@ TEST_F(IssueNotesTest, BrowsesRetrievesAndDeletesIssueNotesOnly)
     n.DelBttn->click();
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text,
-              "Are you sure, you want to delete this transaction, Serial No. 2? Deleting this transaction "
+              "Are you sure, you want to delete this transaction, Serial No. 2? Deleting this "
+              "transaction "
               "will remove all the ledger entries in accounts relating to this transaction.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ?", {second}), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 56"), 1);
@@ -228,11 +235,13 @@ TEST_F(IssueNotesTest, BrowsesRetrievesAndDeletesIssueNotesOnly)
 TEST_F(IssueNotesTest, FindIssuesListsIssueNotesAndOpensTheChosenOne)
 {
     const qint64 twelve = m_db.addDocument(54, QDate(2024, 3, 5), {}, false, false, 1, 12);
-    db().execute(QStringLiteral("UPDATE Transactions SET \"Desc\" = 'urgent repair', D1 = 'R-1', tramount = 1500, "
-                                "Cancel = 1 WHERE TranNo = ?"),
-                 {twelve});
+    db().execute(
+        QStringLiteral(
+            "UPDATE Transactions SET \"Desc\" = 'urgent repair', D1 = 'R-1', tramount = 1500, "
+            "Cancel = 1 WHERE TranNo = ?"),
+        {twelve});
     m_db.addDocument(54, QDate(2024, 3, 6), {}, false, false, 2, 13);
-    m_db.addDocument(56, QDate(2024, 3, 5), {}, false, false, 1, 12);  // a return of the same number
+    m_db.addDocument(56, QDate(2024, 3, 5), {}, false, false, 1, 12); // a return of the same number
     // A note whose location is gone is not listed.
     m_db.addDocument(54, QDate(2024, 3, 5), {}, false, false, 7, 14);
     InventoryIssueNotes& n = open();
@@ -241,7 +250,7 @@ TEST_F(IssueNotesTest, FindIssuesListsIssueNotesAndOpensTheChosenOne)
         int criterion;
         QString value;
         QDate date;
-        int listed;  // -1: refused with `message`
+        int listed; // -1: refused with `message`
         QString message;
     };
     const Search searches[] = {
@@ -262,7 +271,8 @@ TEST_F(IssueNotesTest, FindIssuesListsIssueNotesAndOpensTheChosenOne)
     {
         ModalRunner::Scope find([&](QDialog& dialog) {
             auto& d = static_cast<FindDialog&>(dialog);
-            title = d.objectName() + QLatin1Char('|') + d.windowTitle() + QLatin1Char('|') + d.Label2->text();
+            title = d.objectName() + QLatin1Char('|') + d.windowTitle() + QLatin1Char('|') +
+                    d.Label2->text();
             for (int c = 0; c < d.TranGrid->columnCount(); ++c)
                 headings << d.TranGrid->column(c).caption;
             all = d.TranRst->recordCount();
@@ -287,7 +297,7 @@ TEST_F(IssueNotesTest, FindIssuesListsIssueNotesAndOpensTheChosenOne)
                     EXPECT_EQ(d.TranRst->recordCount(), s.listed);
                 }
             }
-            d.TranGrid_DblClick();  // the empty list opens nothing
+            d.TranGrid_DblClick(); // the empty list opens nothing
             EXPECT_EQ(d.result(), 0);
             d.RefBttn_Click();
             EXPECT_EQ(d.TranRst->recordCount(), 2);
@@ -297,8 +307,8 @@ TEST_F(IssueNotesTest, FindIssuesListsIssueNotesAndOpensTheChosenOne)
         n.EditBttn->click();
     }
     EXPECT_EQ(title, "FindIssues|Find Material Issue Notes|Material Issue Notes");
-    EXPECT_EQ(headings, (QStringList{"Serial No.", "Date", "Requisition No.", "Remarks", "Inventory Location",
-                                     "Amount", "Status"}));
+    EXPECT_EQ(headings, (QStringList{"Serial No.", "Date", "Requisition No.", "Remarks",
+                                     "Inventory Location", "Amount", "Status"}));
     EXPECT_EQ(all, 2);
     EXPECT_EQ(n.shownTranNo(), twelve);
     EXPECT_FALSE(AppState::instance().LOpen);
@@ -310,13 +320,14 @@ TEST_F(IssueNotesTest, FindIssuesListsIssueNotesAndOpensTheChosenOne)
 TEST_F(IssueNotesTest, WarnsOfAQuantityAboveTheBalanceInHandAndTakesIt)
 {
     m_db.addDocument(45, QDate(2024, 1, 1), {{QStringLiteral("TST0001"), 3, {}, 7.5}});
-    m_db.addDocument(45, QDate(2024, 1, 1), {{QStringLiteral("TST0001"), 2, {}, 5}}, false, false, 2);
+    m_db.addDocument(45, QDate(2024, 1, 1), {{QStringLiteral("TST0001"), 2, {}, 5}}, false, false,
+                     2);
     InventoryIssueNotes& n = open();
     ASSERT_NE(n.StockBox, nullptr);
     EXPECT_EQ(n.StockBox->objectName(), "StockBox");
     ASSERT_TRUE(type(0, 0, QStringLiteral("TST0001")));
     n.StockBox->ShowItemBalance(QStringLiteral("TST0001"));
-    EXPECT_EQ(n.StockBox->StockBalance->text(), "5 pcs");  // every location
+    EXPECT_EQ(n.StockBox->StockBalance->text(), "5 pcs"); // every location
     const struct {
         const char* quantity;
         bool warned;
@@ -370,7 +381,8 @@ TEST_F(IssueNotesTest, PrintSavesTheNoteAndHandsTheLayoutItsHeaderAndLines)
     EXPECT_EQ(model.textsOf("LocTxtFrom"), QStringList{"Yard"});
     EXPECT_EQ(model.textsOf("quantity"), (QStringList{"1,500.00", "2.00"}));
     EXPECT_EQ(model.textsOf("Function1"), QStringList{"3,950.00"});
-    EXPECT_EQ(model.textsOf("WrdsLbl"), QStringList{"Dollars " + DocumentForm::AmountInWords(3950) + " only."});
+    EXPECT_EQ(model.textsOf("WrdsLbl"),
+              QStringList{"Dollars " + DocumentForm::AmountInWords(3950) + " only."});
     EXPECT_EQ(model.textsOf("RemLbl"), QStringList{"for the press"});
     EXPECT_EQ(model.textsOf("CLbl"), QStringList{"CANCELLED"});
     EXPECT_FALSE(AppState::instance().VoucherRst.isOpen());
@@ -379,4 +391,4 @@ TEST_F(IssueNotesTest, PrintSavesTheNoteAndHandsTheLayoutItsHeaderAndLines)
     EXPECT_EQ(n.DocNo->text(), "2");
 }
 
-}  // namespace
+} // namespace

@@ -5,13 +5,12 @@
 #include "support/message_double.h"
 #include "support/temp_database.h"
 #include "ui/app_state.h"
-#include "ui/data_source.h"  // DataGrid keeps a QPointer to it
 #include "ui/data_grid.h"
+#include "ui/data_source.h" // DataGrid keeps a QPointer to it
 
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 // Types into a grid cell and accepts it; false when the value was refused (or never edited).
@@ -27,8 +26,7 @@ inline bool typeCell(DataGrid* grid, int row, int col, const QString& text)
 // (2), the employees Ali (active) and Zed (left), the user Clerk (2), the items TST0001 "Bolt"
 // (pcs, valuation cost 2.5), TST0002 "Nut" (box, 100) and the inactive TST0003. Every
 // message is recorded; questions answer Yes.
-template <class Window>
-class MaterialNoteTest : public ::testing::Test {
+template <class Window> class MaterialNoteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -41,15 +39,21 @@ protected:
         s.SLocation = 1;
         s.registerTimer(QStringLiteral("CostTimer"), [this] { ++m_costTimer; });
         s.registerTimer(QStringLiteral("TodayTimer"), [this] { ++m_todayTimer; });
-        db().execute(QStringLiteral("INSERT INTO StockLocation (LocationID, LocationName) VALUES (2, 'Yard')"));
-        db().execute(QStringLiteral("INSERT INTO Employees (EmpName, Status) VALUES ('Ali', 0), ('Zed', 1)"));
-        db().execute(QStringLiteral("INSERT INTO Users (UserID, UserName, Password) VALUES (2, 'Clerk', '')"));
+        db().execute(QStringLiteral(
+            "INSERT INTO StockLocation (LocationID, LocationName) VALUES (2, 'Yard')"));
+        db().execute(QStringLiteral(
+            "INSERT INTO Employees (EmpName, Status) VALUES ('Ali', 0), ('Zed', 1)"));
+        db().execute(QStringLiteral(
+            "INSERT INTO Users (UserID, UserName, Password) VALUES (2, 'Clerk', '')"));
         m_db.addItem(QStringLiteral("TST0001"), true, QStringLiteral("TST"), 2.5);
         m_db.addItem(QStringLiteral("TST0002"), true, QStringLiteral("TST"), 100);
         m_db.addItem(QStringLiteral("TST0003"));
-        db().execute(QStringLiteral("UPDATE StockLevel3 SET ItemName = 'Bolt', Unit = 'pcs' WHERE ItemCode = 'TST0001'"));
-        db().execute(QStringLiteral("UPDATE StockLevel3 SET ItemName = 'Nut', Unit = 'box' WHERE ItemCode = 'TST0002'"));
-        db().execute(QStringLiteral("UPDATE StockLevel3 SET ItemName = 'Old', Status = 1 WHERE ItemCode = 'TST0003'"));
+        db().execute(QStringLiteral(
+            "UPDATE StockLevel3 SET ItemName = 'Bolt', Unit = 'pcs' WHERE ItemCode = 'TST0001'"));
+        db().execute(QStringLiteral(
+            "UPDATE StockLevel3 SET ItemName = 'Nut', Unit = 'box' WHERE ItemCode = 'TST0002'"));
+        db().execute(QStringLiteral(
+            "UPDATE StockLevel3 SET ItemName = 'Old', Status = 1 WHERE ItemCode = 'TST0003'"));
         s.InvListRst.load();
     }
 
@@ -71,7 +75,10 @@ protected:
     }
     Window& w() { return *m_window; }
 
-    bool type(int row, int col, const QString& text) { return typeCell(m_window->Grid, row, col, text); }
+    bool type(int row, int col, const QString& text)
+    {
+        return typeCell(m_window->Grid, row, col, text);
+    }
     void line(int row, const QString& code, const QString& quantity)
     {
         ASSERT_TRUE(type(row, 0, code)) << code.toStdString();
@@ -91,7 +98,8 @@ protected:
     }
     Recordset header(qint64 tranNo)
     {
-        Recordset h = db().query(QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {tranNo});
+        Recordset h =
+            db().query(QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {tranNo});
         h.moveFirst();
         return h;
     }

@@ -1,7 +1,6 @@
-#include "material_notes_fixture.h"
-
 #include "documents/document_types.h"
 #include "documents/find_dialog.h"
+#include "material_notes_fixture.h"
 #include "production/inventory_issue_notes.h"
 #include "production/material_returns.h"
 #include "production/production_windows.h"
@@ -24,7 +23,7 @@ using ReturnNotesTest = MaterialNoteTest<MaterialReturns>;
 
 TEST_F(ReturnNotesTest, PutsTheLinesBackIntoStockWhateverIsInHand)
 {
-    m_db.addDocument(54, QDate(2024, 1, 1), {}, false, false, 1, 7);  // issue numbers do not count
+    m_db.addDocument(54, QDate(2024, 1, 1), {}, false, false, 1, 7); // issue numbers do not count
     MaterialReturns& n = open();
     EXPECT_EQ(n.windowTitle(), "Material Returns");
     EXPECT_EQ(n.Label2->text(), "MATERIAL RETURNS");
@@ -48,7 +47,7 @@ TEST_F(ReturnNotesTest, PutsTheLinesBackIntoStockWhateverIsInHand)
     ASSERT_TRUE(type(2, 0, QStringLiteral("TST0001")));
     EXPECT_FALSE(type(2, 3, QStringLiteral("99999999.01")));
     EXPECT_TRUE(m_messages.empty()) << messages().toStdString();
-    EXPECT_EQ(n.Grid->displayText(1, 5), "100.00");  // the valuation cost
+    EXPECT_EQ(n.Grid->displayText(1, 5), "100.00"); // the valuation cost
     n.Grid->deleteRow(2);
     n.SaveBttn->click();
     ASSERT_TRUE(m_messages.empty()) << messages().toStdString();
@@ -61,7 +60,8 @@ TEST_F(ReturnNotesTest, PutsTheLinesBackIntoStockWhateverIsInHand)
     EXPECT_EQ(h.value("LocationTo").toInt(), 2);
     EXPECT_EQ(h.value("invledger").toInt(), 0);
     EXPECT_EQ(h.value("EmpID").toInt(), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ? AND StockOut IS NULL AND LocationID = 2 "
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ? AND StockOut IS NULL AND "
+                    "LocationID = 2 "
                     "AND ((Serial = 1 AND StockIn = 99999999) OR (Serial = 2 AND StockIn = -1))",
                     {h.value("TranNo")}),
               2);
@@ -72,11 +72,11 @@ TEST_F(ReturnNotesTest, PutsTheLinesBackIntoStockWhateverIsInHand)
 TEST_F(ReturnNotesTest, SaveRefusals)
 {
     m_db.addDocument(56, QDate(2024, 1, 1), {}, false, false, 1, 12);
-    m_db.addDocument(54, QDate(2024, 1, 1), {}, false, false, 1, 13);  // an issue's number is free
+    m_db.addDocument(54, QDate(2024, 1, 1), {}, false, false, 1, 13); // an issue's number is free
     MaterialReturns& n = open();
     const char* location = "Select a correct location of inventory.";
-    const char* employee =
-        "Select a correct employee or leave it blank if you do not want to save an employee reference.";
+    const char* employee = "Select a correct employee or leave it blank if you do not want to save "
+                           "an employee reference.";
     const struct {
         const char* docNo;
         const char* location;
@@ -84,7 +84,8 @@ TEST_F(ReturnNotesTest, SaveRefusals)
         const char* message;
     } cases[] = {
         {"", "", "", "Serial number must be a numeric figure."},
-        {"12", "", "", "This Serial No. already exists. Saving this would create duplicate values."},
+        {"12", "", "",
+         "This Serial No. already exists. Saving this would create duplicate values."},
         {"13", "", "", location},
         {"13", "Nowhere", "", location},
         {"13", "Main Store", "Zed", employee},
@@ -112,9 +113,10 @@ TEST_F(ReturnNotesTest, SaveRefusals)
 // ledger of that location reads them; a cancelled return counts no more.
 TEST_F(ReturnNotesTest, IssueThenReturnMovesTheLocationsBalanceDownAndBack)
 {
-    m_db.addDocument(45, QDate::currentDate().addDays(-1), {{QStringLiteral("TST0001"), 10, {}, 25}});
-    m_db.addDocument(45, QDate::currentDate().addDays(-1), {{QStringLiteral("TST0001"), 3, {}, 7.5}}, false,
-                     false, 2);
+    m_db.addDocument(45, QDate::currentDate().addDays(-1),
+                     {{QStringLiteral("TST0001"), 10, {}, 25}});
+    m_db.addDocument(45, QDate::currentDate().addDays(-1),
+                     {{QStringLiteral("TST0001"), 3, {}, 7.5}}, false, false, 2);
     auto closing = [](int location) {
         LedgerChoice choice;
         choice.itemCode = QStringLiteral("TST0001");
@@ -135,7 +137,7 @@ TEST_F(ReturnNotesTest, IssueThenReturnMovesTheLocationsBalanceDownAndBack)
     LedgerResult ledger = closing(1);
     EXPECT_EQ(ledger.closing, 6.0);
     EXPECT_EQ(ledger.totalOut, 4.0);
-    EXPECT_EQ(closing(2).closing, 3.0);  // the other location keeps its stock
+    EXPECT_EQ(closing(2).closing, 3.0); // the other location keeps its stock
 
     MaterialReturns& n = open();
     line(0, QStringLiteral("TST0001"), QStringLiteral("4"));
@@ -165,7 +167,8 @@ TEST_F(ReturnNotesTest, IssueThenReturnMovesTheLocationsBalanceDownAndBack)
 TEST_F(ReturnNotesTest, FindMaterialReturnsListsReturnNotesOnly)
 {
     const qint64 twelve = m_db.addDocument(56, QDate(2024, 3, 5), {}, false, false, 1, 12);
-    db().execute(QStringLiteral("UPDATE Transactions SET D1 = 'Issue 3' WHERE TranNo = ?"), {twelve});
+    db().execute(QStringLiteral("UPDATE Transactions SET D1 = 'Issue 3' WHERE TranNo = ?"),
+                 {twelve});
     m_db.addDocument(54, QDate(2024, 3, 5), {}, false, false, 1, 12);
     m_db.addDocument(54, QDate(2024, 3, 5), {}, false, false, 1, 13);
     MaterialReturns& n = open();
@@ -177,7 +180,8 @@ TEST_F(ReturnNotesTest, FindMaterialReturnsListsReturnNotesOnly)
     {
         ModalRunner::Scope find([&](QDialog& dialog) {
             auto& d = static_cast<FindDialog&>(dialog);
-            title = d.objectName() + QLatin1Char('|') + d.windowTitle() + QLatin1Char('|') + d.Label2->text();
+            title = d.objectName() + QLatin1Char('|') + d.windowTitle() + QLatin1Char('|') +
+                    d.Label2->text();
             heading = d.TranGrid->column(2).caption;
             reference = d.TranGrid->displayText(0, 2);
             all = d.TranRst->recordCount();
@@ -253,8 +257,9 @@ TEST_F(ReturnNotesTest, DrillDownsOpenEachTypeInItsWindow)
     } cases[] = {{54, "InventoryIssueNotes"}, {56, "MaterialReturns"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
-        const qint64 tranNo = m_db.addDocument(c.type, QDate(2024, 2, 3), {{QStringLiteral("TST0001"), 6.0, 6.0, {}}},
-                                               false, false, 2, 4);
+        const qint64 tranNo =
+            m_db.addDocument(c.type, QDate(2024, 2, 3), {{QStringLiteral("TST0001"), 6.0, 6.0, {}}},
+                             false, false, 2, 4);
         OpenDocumentFromList(QString::number(tranNo), QString::number(c.type), {});
         auto* note = qobject_cast<DocumentForm*>(registry.find(QString::fromLatin1(c.window)));
         ASSERT_NE(note, nullptr);
@@ -266,4 +271,4 @@ TEST_F(ReturnNotesTest, DrillDownsOpenEachTypeInItsWindow)
     registry.reset();
 }
 
-}  // namespace
+} // namespace
