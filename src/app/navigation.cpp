@@ -21,9 +21,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -171,9 +173,16 @@ QLabel* Navigation::addLink(QMap<int, QLabel*>& links, const QString& name, int 
     return label;
 }
 
+// The column scrolls where the main window is too low for it, so that a link always keeps
+// the lines its text wraps to.
 QWidget* Navigation::buildLinks()
 {
-    auto* box = new QWidget(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("LinksArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* box = new QWidget(scroll);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
 
@@ -210,7 +219,8 @@ QWidget* Navigation::buildLinks()
         ++index;
     }
     column->addStretch();
-    return box;
+    scroll->setWidget(box);
+    return scroll;
 }
 
 void Navigation::Form_Load()
@@ -341,8 +351,13 @@ void Navigation::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_placed) {
         m_placed = true;
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
             frame->move(0, 0);
+            // No taller than the work area: the links scroll instead of running off its edge.
+            if (QMdiArea* area = frame->mdiArea())
+                frame->resize(frame->width(),
+                              qMin(frame->height(), area->viewport()->height()));
+        }
     }
 }
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int Width = 10450;
 constexpr int Row = 250;
+// "Opening Balance" and "Closing Balance" wrap in their columns: captions stand on two rows.
+constexpr int CaptionHeight = 2 * Row;
 const QString Amount = QStringLiteral("#,##0.00;(#,##0.00)");
 const QString PeriodMask = QStringLiteral("mmmm dd, yyyy");
 
@@ -62,8 +64,8 @@ StockBalancesReport::StockBalancesReport(Shape shape, bool withValues, StockBala
 
     pageHeader().name = QStringLiteral("Section2");
     if (shape == Range) {
-        pageHeader().height = 380;
-        pageHeader().addBox(QStringLiteral("Shape1"), {0, 0, Width, 340});
+        pageHeader().height = CaptionHeight + 130;
+        pageHeader().addBox(QStringLiteral("Shape1"), {0, 0, Width, CaptionHeight + 90});
         addColumnCaptions(pageHeader(), 45);
     }
 
@@ -86,7 +88,7 @@ StockBalancesReport::StockBalancesReport(Shape shape, bool withValues, StockBala
 
         ReportSection& subHead = *sub.header;
         subHead.name = QStringLiteral("Section8");
-        subHead.height = 640;
+        subHead.height = 390 + CaptionHeight;
         subHead
             .addField(QStringLiteral("SubCatID"), {0, 30, 1100, Row}, QStringLiteral("SubCatID"),
                       {}, QStringLiteral("level2"))
@@ -96,7 +98,7 @@ StockBalancesReport::StockBalancesReport(Shape shape, bool withValues, StockBala
                       QStringLiteral("SubCatName"), {}, QStringLiteral("level2"))
             .bold();
         addColumnCaptions(subHead, 330);
-        subHead.addLine(QStringLiteral("Line2"), {0, 600, Width, 0});
+        subHead.addLine(QStringLiteral("Line2"), {0, 350 + CaptionHeight, Width, 0});
 
         ReportSection& subFoot = *sub.footer;
         subFoot.name = QStringLiteral("Section9");
@@ -159,7 +161,8 @@ void StockBalancesReport::addColumnCaptions(ReportSection& section, int top)
             name = QString::fromLatin1(c.field) == QLatin1String("valuationcost2")
                        ? QStringLiteral("CLbl")
                        : QStringLiteral("VLbl");
-        section.addLabel(name, {c.left, top, c.width, Row}, QString::fromLatin1(c.caption))
+        section
+            .addLabel(name, {c.left, top, c.width, CaptionHeight}, QString::fromLatin1(c.caption))
             .bold()
             .align(c.align);
     }

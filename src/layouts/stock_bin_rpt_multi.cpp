@@ -37,18 +37,21 @@ StockBinRptMulti::StockBinRptMulti(StockBinMultiHeader header, Recordset& cards)
     ReportGroup& card = addGroup();
     ReportSection& cardHead = *card.header;
     cardHead.name = QStringLiteral("Section6");
-    cardHead.height = 1000;
-    cardHead.addBar(QStringLiteral("Shape3"), {0, 30, Width, 330}, LightGrey).lineWidth = 0;
-    cardHead.addField(QStringLiteral("Text8"), {60, 75, 5500, Row}, QStringLiteral("InvName"))
+    cardHead.height = 1270;
+    // The item and the period each have the band's whole width, on a row of their own: a
+    // period between two long month names does not fit beside an item's name.
+    cardHead.addBar(QStringLiteral("Shape3"), {0, 30, Width, 600}, LightGrey).lineWidth = 0;
+    cardHead
+        .addField(QStringLiteral("Text8"), {60, 75, Width - 120, Row}, QStringLiteral("InvName"))
         .bold();
-    cardHead.addLabel(QStringLiteral("DateLbl"), {5600, 75, Width - 5660, Row})
+    cardHead.addLabel(QStringLiteral("DateLbl"), {60, 345, Width - 120, Row})
         .align(TextAlign::Right);
-    addBinCaptions(cardHead, 420);
-    cardHead.addLine(QStringLiteral("Line1"), {0, 690, Width, 0});
-    cardHead.addLabel(QStringLiteral("BBF1"), {Party.left, 720, 2445, Row},
+    addBinCaptions(cardHead, 690);
+    cardHead.addLine(QStringLiteral("Line1"), {0, 960, Width, 0});
+    cardHead.addLabel(QStringLiteral("BBF1"), {Party.left, 990, 2445, Row},
                       QStringLiteral("Balance Brought Forward ..."));
     cardHead
-        .addField(QStringLiteral("BBF2"), binCell(Balance, 720), QStringLiteral("opbalance"),
+        .addField(QStringLiteral("BBF2"), binCell(Balance, 990), QStringLiteral("opbalance"),
                   Amount)
         .align(TextAlign::Right);
 

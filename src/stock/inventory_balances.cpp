@@ -152,6 +152,8 @@ void InventoryBalances::buildControls()
         {"valuationCost2", "        Cost", 1100, Qt::AlignRight, AmountFormat},
         {"ItemValues", "          Value", 1300, Qt::AlignRight, AmountFormat},
     });
+    // The captions keep their leading blanks whatever the screen's font.
+    DetailGrid->widenColumnsToCaptions();
     DetailGrid->setDataSource(m_balances);
     m_balances->bind(BalCode, QStringLiteral("itemcode"));
 

@@ -224,6 +224,15 @@ void DataGrid::setColumnWidthTwips(int col, int twips)
     QTableView::setColumnWidth(col, twipsToPixels(twips));
 }
 
+void DataGrid::widenColumnsToCaptions()
+{
+    for (int col = 0; col < columnCount(); ++col) {
+        const int caption = pixelsToTwips(horizontalHeader()->sectionSizeHint(col));
+        if (caption > column(col).width)
+            setColumnWidthTwips(col, caption);
+    }
+}
+
 void DataGrid::setColumnAlignment(int col, Qt::Alignment alignment)
 {
     m_model->column(col).alignment = alignment;

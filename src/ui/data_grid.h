@@ -82,6 +82,8 @@ public:
     void setColumnField(int col, const QString& field);
     void setColumnCaption(int col, const QString& caption);
     void setColumnWidthTwips(int col, int twips);
+    // Widens every column that is narrower than its caption, so that no caption is cut.
+    void widenColumnsToCaptions();
     void setColumnAlignment(int col, Qt::Alignment alignment);
     void setColumnFormat(int col, const QString& format);
     void setColumnVisible(int col, bool visible);

@@ -2,6 +2,7 @@
 #include "app/navigation.h"
 #include "app/parent.h"
 #include "app_fixture.h"
+#include "support/text_fit.h"
 #include "ui/app_state.h"
 #include "ui/formats.h"
 #include "ui/modal_runner.h"
@@ -13,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -208,4 +211,21 @@ TEST_F(NavigationTest, HelpTopicWithoutARowShowsNothing)
     EXPECT_TRUE(help.HeadingLbl->text().isEmpty());
     EXPECT_TRUE(help.RichTextBox1->toPlainText().isEmpty());
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(NavigationTest, EveryLinkShowsItsWholeTextInAMainWindowOfTheSmallestHeight)
+{
+    Navigation* panel = panelFor(1);
+    ASSERT_NE(panel, nullptr);
+    Parent* main = Parent::instance();
+    main->showNormal();
+    main->resize(1024, 768);
+    QApplication::processEvents();
+    QList<QLabel*> links = panel->RecordNew.values() + panel->ViewRep.values();
+    links += panel->Trouble.values();
+    EXPECT_EQ(cutLabels(links), QStringList());
+    // Nor does the panel run off the bottom of the work area.
+    auto* frame = qobject_cast<QMdiSubWindow*>(panel->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LE(frame->geometry().bottom(), frame->mdiArea()->viewport()->height());
 }

@@ -10,6 +10,7 @@
 #include "stock/print_bins.h"
 #include "stock/reorder_list.h"
 #include "support/qt_printers.h"
+#include "support/text_fit.h"
 #include "ui/app_state.h"
 #include "ui/data_combo.h"
 #include "ui/data_grid.h"
@@ -112,6 +113,34 @@ TEST_F(BalancesPrintTest, RangeReportsListTheGridsRowsWithTheirTotals)
     EXPECT_EQ(pages.textsOf("CLbl").first(), "Cost Rs");
 }
 
+TEST_F(BalancesPrintTest, EveryBalanceLayoutShowsItsCaptionsWhole)
+{
+    AppState::instance().CurrencySymbol = "Rs.";
+    StockBalancesHeader h = header();
+    h.from = QDate(2024, 9, 30);
+    h.location = true;
+    h.locationName = "Main Store";
+    const QStringList captions = {"itemcodeLbl", "itemnameLbl", "opbalLbl", "QtyinLbl",
+                                  "QtyoutLbl",   "clbalLbl",    "unitLbl",  "CLbl",
+                                  "VLbl",        "ReportDate",  "LocLbl",   "TLbl"};
+    for (const bool range : {false, true})
+        for (const bool values : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "range " << range << ", values " << values);
+            BalanceChoice c = choice();
+            if (range) {
+                c.items = BalanceChoice::Range;
+                c.codeFrom = "A0001";
+                c.codeTo = "B0001";
+            }
+            Recordset rows = range ? loadBalanceRows(c) : loadGroupedBalances(c);
+            StockBalancesReport report(
+                range ? StockBalancesReport::Range : StockBalancesReport::Grouped, values, h, rows);
+            const PageModel pages = ReportRunner::render(report);
+            EXPECT_EQ(pages.textsOf("opbalLbl").first(), "Opening Balance");
+            EXPECT_EQ(cutTexts(pages, captions), QStringList());
+        }
+}
+
 TEST_F(BalancesPrintTest, PrintBinsRecomputesOnOpenAndPrintsTheCards)
 {
     db.execute("UPDATE StockFlow SET Balance = NULL");
@@ -186,6 +215,13 @@ TEST_F(BalancesPrintTest, MultiBinCardsPrintOneCardPerItem)
               QStringList({"A0001   A0001", "A0002   A0002", "B0001   B0001"}));
     EXPECT_EQ(pages.textsOf("DateLbl").first(),
               "Ledger For The Period From  January 05, 2024  To  January 12, 2024");
+    // The longest heading, September's, shows whole beside the item.
+    h.from = QDate(2024, 9, 30);
+    h.to = QDate(2024, 9, 30);
+    Recordset september = loadBinCards(BinSelection(), true, h.from, h.to);
+    StockBinRptMulti longest(h, september);
+    EXPECT_EQ(cutTexts(ReportRunner::render(longest), {"Text8", "DateLbl", "BBF1", "BBF2"}),
+              QStringList());
     EXPECT_EQ(pages.textsOf("BBF2"), QStringList({"10.00", "0.00", "3.00"}));
     EXPECT_EQ(pages.textsOf("balance"), QStringList({"15.00", "15.50", "12.50", "10.50", "12.50"}));
     EXPECT_EQ(pages.textsOf("Function1"), QStringList({"7.50", "0.00", "0.00"}));

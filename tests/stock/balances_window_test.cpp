@@ -4,6 +4,7 @@
 #include "stock/inventory_ledgers.h"
 #include "stock/item_range_lookup.h"
 #include "support/qt_printers.h"
+#include "support/text_fit.h"
 #include "ui/app_state.h"
 #include "ui/data_combo.h"
 #include "ui/data_grid.h"
@@ -60,6 +61,7 @@ TEST_F(BalancesWindowTest, OpensEmptyAndStartsTheCostUpdate)
     EXPECT_FALSE(w->SubTypeOpt->isEnabled());
     EXPECT_FALSE(w->CodeFrom->isEnabled());
     EXPECT_EQ(w->DetailGrid->realRows(), 0);
+    EXPECT_EQ(cutCaptions(w->DetailGrid), QStringList()) << "at the columns' own widths";
     // A double-click before any display does nothing.
     w->DetailGrid_DblClick();
     EXPECT_FALSE(WindowRegistry::instance().isOpen("InventoryLedgers"));

@@ -3,6 +3,7 @@
 #include "report/report_runner.h"
 #include "stock/ledger_query.h"
 #include "support/qt_printers.h"
+#include "support/text_fit.h"
 #include "ui/app_state.h"
 
 namespace {
@@ -70,6 +71,8 @@ TEST_F(BinCardTest, PeriodCardCarriesTheBalanceBroughtForwardOnEveryPage)
     EXPECT_EQ(pages.textsOf("BinDate"),
               QStringList({"Ledger For The Period From  January 05, 2024  To  January 12, 2024"}));
     EXPECT_EQ(pages.textsOf("LocLbl"), QStringList({"Inventory Location: Main Store"}));
+    EXPECT_EQ(cutTexts(pages, {"BinItem", "BinDate", "LocLbl", "Bal1", "Bal2", "Total1"}),
+              QStringList());
     EXPECT_EQ(pages.textsOf("Bal1"), QStringList({"Balance Brought Forward"}));
     EXPECT_EQ(pages.textsOf("Bal2"), QStringList({"10.00"}));
     EXPECT_EQ(pages.textsOf("Total1"), QStringList({"10.50"}));
