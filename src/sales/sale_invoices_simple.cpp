@@ -3,6 +3,7 @@
 #include "documents/conversion_marks.h"
 #include "documents/document_conversion.h"
 #include "documents/document_party_lookup.h"
+#include "documents/header_text.h"
 #include "documents/print_settings_dialog.h"
 #include "layouts/sale_invoice_layout.h"
 #include "sales/sale_order_date.h"
@@ -31,16 +32,11 @@ DocumentSettings SaleInvoicesSimple::windowSettings()
     s.docNoTypes = {31, 32};
     s.browseRight = 97;
     s.locations = {inventoryLocationBox()};
-    auto text = [](const char* name, const char* label, const char* column, int maxLength) {
-        HeaderText t{QString::fromLatin1(name), QString::fromLatin1(label), QString::fromLatin1(column)};
-        t.maxLength = maxLength;
-        return t;
-    };
-    s.headerTexts = {text("Terms", "Terms of Payment", "Nature", 250),
-                     text("D1", "Purchase Order No.", "D1", 100),
-                     text("D1Dt", "Dated", "D1Date", 100),
-                     text("D2", "Delivery Challan No.", "D2", 100),
-                     text("D2Dt", "Dated", "D2Date", 100)};
+    s.headerTexts = {headerText("Terms", "Terms of Payment", "Nature", 250),
+                     headerText("D1", "Purchase Order No.", "D1", 100),
+                     headerText("D1Dt", "Dated", "D1Date", 100),
+                     headerText("D2", "Delivery Challan No.", "D2", 100),
+                     headerText("D2Dt", "Dated", "D2Date", 100)};
     PartyBlock customer;
     customer.caption = QStringLiteral("Customer");
     s.party = customer;
