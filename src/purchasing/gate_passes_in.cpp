@@ -4,6 +4,7 @@
 #include "documents/document_conversion.h"
 #include "documents/document_party_lookup.h"
 #include "documents/header_text.h"
+#include "documents/party_boxes.h"
 #include "layouts/igp.h"
 #include "ui/app_state.h"
 #include "ui/formats.h"
@@ -60,9 +61,7 @@ GatePassesIn::GatePassesIn(QWidget* parent) : DocumentForm(windowSettings(), par
     SupplyTime = headerBox(QStringLiteral("SupplyTime"));
     Vehicle = headerBox(QStringLiteral("Vehicle"));
     Driver = headerBox(QStringLiteral("Driver"));
-    PartyNameTxt = party()->PartyNameTxt;
-    PartyAddress = party()->PartyAddress;
-    PartyTel = party()->PartyTel;
+    takePartyBoxes(party(), PartyNameTxt, PartyAddress, PartyTel);
     for (QLineEdit* box : {D2, D2Dt, D1, D1Dt, SupplyTime, Vehicle, Driver})
         selectAllOnFocus(box);
     D2->installEventFilter(this);

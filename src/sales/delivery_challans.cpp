@@ -4,6 +4,7 @@
 #include "documents/document_conversion.h"
 #include "documents/document_party_lookup.h"
 #include "documents/header_text.h"
+#include "documents/party_boxes.h"
 #include "documents/print_settings_dialog.h"
 #include "layouts/delivery_challan.h"
 #include "sales/sale_order_date.h"
@@ -66,9 +67,7 @@ DeliveryChallans::DeliveryChallans(QWidget* parent) : DocumentForm(windowSetting
     SupplyTime = headerBox(QStringLiteral("SupplyTime"));
     Vehicle = headerBox(QStringLiteral("Vehicle"));
     Driver = headerBox(QStringLiteral("Driver"));
-    PartyNameTxt = party()->PartyNameTxt;
-    PartyAddress = party()->PartyAddress;
-    PartyTel = party()->PartyTel;
+    takePartyBoxes(party(), PartyNameTxt, PartyAddress, PartyTel);
     for (QLineEdit* box : {D1, D1Dt, SupplyTime, Vehicle, Driver, PartyTel})
         selectAllOnFocus(box);
 
