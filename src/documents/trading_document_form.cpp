@@ -1,7 +1,11 @@
 #include "documents/trading_document_form.h"
 
 #include "documents/document_lines.h"
+#include "documents/document_party_lookup.h"
 #include "documents/trading_columns.h"
+#include "ui/widget_helpers.h"
+
+#include <QLineEdit>
 
 TradingDocumentForm::TradingDocumentForm(DocumentSettings settings, const TotalsPanelSettings& totals,
                                          QWidget* parent)
@@ -10,6 +14,25 @@ TradingDocumentForm::TradingDocumentForm(DocumentSettings settings, const Totals
     showTradingColumns(Grid);
     m_totals = new TotalsPanel(totals, this, Frame1, TInc);
     connect(m_totals, &TotalsPanel::changed, this, &DocumentForm::UpdateTotals);
+}
+
+void TradingDocumentForm::takeReferenceHeader(QLineEdit*& terms, QLineEdit*& d1, QLineEdit*& d1Dt,
+                                              QLineEdit*& d2, QLineEdit*& d2Dt, QLineEdit*& partyName,
+                                              QPlainTextEdit*& partyAddress, QLineEdit*& partyTel)
+{
+    terms = headerBox(QStringLiteral("Terms"));
+    d1 = headerBox(QStringLiteral("D1"));
+    d1Dt = headerBox(QStringLiteral("D1Dt"));
+    d2 = headerBox(QStringLiteral("D2"));
+    d2Dt = headerBox(QStringLiteral("D2Dt"));
+    partyName = party()->PartyNameTxt;
+    partyAddress = party()->PartyAddress;
+    partyTel = party()->PartyTel;
+    // A return's date picker is no text box and is left out.
+    for (QLineEdit* box : {terms, d1, d1Dt, d2, d2Dt, partyTel}) {
+        if (box)
+            selectAllOnFocus(box);
+    }
 }
 
 void TradingDocumentForm::clearHeader()

@@ -3,6 +3,8 @@
 #include "documents/document_form.h"
 #include "documents/totals_panel.h"
 
+class QPlainTextEdit;
+
 // A buying or selling document window (bills, returns, sale invoices): a DocumentForm whose
 // grid shows the trading columns (quantity, rate, gross amount, Disc %, discount, net amount)
 // and whose totals are the totals panel's. A window that overrides one of the hooks below
@@ -21,6 +23,12 @@ protected:
     void fillHeader(HeaderRow& row) override;
     QString headerRefusal(const Recordset& header) const override;
     double computeTotals() override;
+
+    // The header a bill and an invoice share: the terms, two references with their dates and
+    // the party's boxes, each text box selecting all its text on entry.
+    void takeReferenceHeader(QLineEdit*& terms, QLineEdit*& d1, QLineEdit*& d1Dt, QLineEdit*& d2,
+                             QLineEdit*& d2Dt, QLineEdit*& partyName, QPlainTextEdit*& partyAddress,
+                             QLineEdit*& partyTel);
 
 private:
     TotalsPanel* m_totals;

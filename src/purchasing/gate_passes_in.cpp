@@ -3,6 +3,8 @@
 #include "data/database.h"
 #include "documents/document_conversion.h"
 #include "documents/document_party_lookup.h"
+#include "documents/header_text.h"
+#include "documents/party_boxes.h"
 #include "layouts/igp.h"
 #include "ui/app_state.h"
 #include "ui/formats.h"
@@ -18,18 +20,6 @@
 #include <QPushButton>
 #include <QTime>
 
-namespace {
-
-HeaderText text(const char* name, const char* label, const char* column, int maxLength)
-{
-    HeaderText t{QString::fromLatin1(name), QString::fromLatin1(label),
-                 QString::fromLatin1(column)};
-    t.maxLength = maxLength;
-    return t;
-}
-
-} // namespace
-
 DocumentSettings GatePassesIn::windowSettings()
 {
     DocumentSettings s;
@@ -39,13 +29,13 @@ DocumentSettings GatePassesIn::windowSettings()
     s.tranType = 20;
     s.browseRight = 154;
     s.locations = {inventoryLocationBox()};
-    s.headerTexts = {text("D2", "Purchase Order No.", "D2", 100),
-                     text("D2Dt", "Dated", "D2Date", 100),
-                     text("D1", "Delivery Challan No.", "D1", 100),
-                     text("D1Dt", "Dated", "D1Date", 100),
-                     text("SupplyTime", "Time of Supply", "text6", 250),
-                     text("Vehicle", "Vehicle Description", "text7", 250),
-                     text("Driver", "Driver Name", "text8", 250)};
+    s.headerTexts = {headerText("D2", "Purchase Order No.", "D2", 100),
+                     headerText("D2Dt", "Dated", "D2Date", 100),
+                     headerText("D1", "Delivery Challan No.", "D1", 100),
+                     headerText("D1Dt", "Dated", "D1Date", 100),
+                     headerText("SupplyTime", "Time of Supply", "text6", 250),
+                     headerText("Vehicle", "Vehicle Description", "text7", 250),
+                     headerText("Driver", "Driver Name", "text8", 250)};
     s.party = PartyBlock{};
     s.employee = false;
     s.invledger = [] { return int(AppState::instance().flags.InvIGP); };
@@ -71,9 +61,7 @@ GatePassesIn::GatePassesIn(QWidget* parent) : DocumentForm(windowSettings(), par
     SupplyTime = headerBox(QStringLiteral("SupplyTime"));
     Vehicle = headerBox(QStringLiteral("Vehicle"));
     Driver = headerBox(QStringLiteral("Driver"));
-    PartyNameTxt = party()->PartyNameTxt;
-    PartyAddress = party()->PartyAddress;
-    PartyTel = party()->PartyTel;
+    takePartyBoxes(party(), PartyNameTxt, PartyAddress, PartyTel);
     for (QLineEdit* box : {D2, D2Dt, D1, D1Dt, SupplyTime, Vehicle, Driver})
         selectAllOnFocus(box);
     D2->installEventFilter(this);

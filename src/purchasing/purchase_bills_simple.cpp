@@ -64,18 +64,7 @@ PurchaseBillsSimple::PurchaseBillsSimple(DocumentSettings settings, const Totals
                                          QWidget* parent)
     : TradingDocumentForm(std::move(settings), totals, parent)
 {
-    Terms = headerBox(QStringLiteral("Terms"));
-    D1 = headerBox(QStringLiteral("D1"));
-    D1Dt = headerBox(QStringLiteral("D1Dt"));
-    D2 = headerBox(QStringLiteral("D2"));
-    D2Dt = headerBox(QStringLiteral("D2Dt"));
-    PartyNameTxt = party()->PartyNameTxt;
-    PartyAddress = party()->PartyAddress;
-    PartyTel = party()->PartyTel;
-    for (QLineEdit* box : {Terms, D1, D1Dt, D2, D2Dt, PartyTel}) {
-        if (box)
-            selectAllOnFocus(box);
-    }
+    takeReferenceHeader(Terms, D1, D1Dt, D2, D2Dt, PartyNameTxt, PartyAddress, PartyTel);
     D2->installEventFilter(this);
 }
 

@@ -3,6 +3,8 @@
 #include "documents/conversion_marks.h"
 #include "documents/document_conversion.h"
 #include "documents/document_party_lookup.h"
+#include "documents/header_text.h"
+#include "documents/party_boxes.h"
 #include "documents/print_settings_dialog.h"
 #include "layouts/delivery_challan.h"
 #include "sales/sale_order_date.h"
@@ -32,17 +34,11 @@ DocumentSettings DeliveryChallans::windowSettings()
     s.tranType = 94;
     s.browseRight = 92;
     s.locations = {inventoryLocationBox()};
-    auto text = [](const char* name, const char* label, const char* column, int maxLength) {
-        HeaderText t{QString::fromLatin1(name), QString::fromLatin1(label),
-                     QString::fromLatin1(column)};
-        t.maxLength = maxLength;
-        return t;
-    };
-    s.headerTexts = {text("D1", "Purchase Order No.", "D1", 100),
-                     text("D1Dt", "Purchase Order Dated", "D1Date", 100),
-                     text("SupplyTime", "Time of Supply ", "text6", 250),
-                     text("Vehicle", "Vehicle Description ", "text7", 250),
-                     text("Driver", "Driver Name ", "text8", 250)};
+    s.headerTexts = {headerText("D1", "Purchase Order No.", "D1", 100),
+                     headerText("D1Dt", "Purchase Order Dated", "D1Date", 100),
+                     headerText("SupplyTime", "Time of Supply ", "text6", 250),
+                     headerText("Vehicle", "Vehicle Description ", "text7", 250),
+                     headerText("Driver", "Driver Name ", "text8", 250)};
     PartyBlock customer;
     customer.caption = QStringLiteral("Customer");
     s.party = customer;
@@ -71,9 +67,7 @@ DeliveryChallans::DeliveryChallans(QWidget* parent) : DocumentForm(windowSetting
     SupplyTime = headerBox(QStringLiteral("SupplyTime"));
     Vehicle = headerBox(QStringLiteral("Vehicle"));
     Driver = headerBox(QStringLiteral("Driver"));
-    PartyNameTxt = party()->PartyNameTxt;
-    PartyAddress = party()->PartyAddress;
-    PartyTel = party()->PartyTel;
+    takePartyBoxes(party(), PartyNameTxt, PartyAddress, PartyTel);
     for (QLineEdit* box : {D1, D1Dt, SupplyTime, Vehicle, Driver, PartyTel})
         selectAllOnFocus(box);
 

@@ -3,6 +3,7 @@
 #include "documents/conversion_marks.h"
 #include "documents/document_conversion.h"
 #include "documents/document_party_lookup.h"
+#include "documents/header_text.h"
 #include "documents/print_settings_dialog.h"
 #include "layouts/sale_invoice_layout.h"
 #include "sales/sale_order_date.h"
@@ -31,16 +32,11 @@ DocumentSettings SaleInvoicesSimple::windowSettings()
     s.docNoTypes = {31, 32};
     s.browseRight = 97;
     s.locations = {inventoryLocationBox()};
-    auto text = [](const char* name, const char* label, const char* column, int maxLength) {
-        HeaderText t{QString::fromLatin1(name), QString::fromLatin1(label), QString::fromLatin1(column)};
-        t.maxLength = maxLength;
-        return t;
-    };
-    s.headerTexts = {text("Terms", "Terms of Payment", "Nature", 250),
-                     text("D1", "Purchase Order No.", "D1", 100),
-                     text("D1Dt", "Dated", "D1Date", 100),
-                     text("D2", "Delivery Challan No.", "D2", 100),
-                     text("D2Dt", "Dated", "D2Date", 100)};
+    s.headerTexts = {headerText("Terms", "Terms of Payment", "Nature", 250),
+                     headerText("D1", "Purchase Order No.", "D1", 100),
+                     headerText("D1Dt", "Dated", "D1Date", 100),
+                     headerText("D2", "Delivery Challan No.", "D2", 100),
+                     headerText("D2Dt", "Dated", "D2Date", 100)};
     PartyBlock customer;
     customer.caption = QStringLiteral("Customer");
     s.party = customer;
@@ -88,18 +84,7 @@ SaleInvoicesSimple::SaleInvoicesSimple(DocumentSettings settings, const TotalsPa
                                        QWidget* parent)
     : TradingDocumentForm(std::move(settings), totals, parent)
 {
-    Terms = headerBox(QStringLiteral("Terms"));
-    D1 = headerBox(QStringLiteral("D1"));
-    D1Dt = headerBox(QStringLiteral("D1Dt"));
-    D2 = headerBox(QStringLiteral("D2"));
-    D2Dt = headerBox(QStringLiteral("D2Dt"));
-    PartyNameTxt = party()->PartyNameTxt;
-    PartyAddress = party()->PartyAddress;
-    PartyTel = party()->PartyTel;
-    for (QLineEdit* box : {Terms, D1, D1Dt, D2, D2Dt, PartyTel}) {
-        if (box)
-            selectAllOnFocus(box);
-    }
+    takeReferenceHeader(Terms, D1, D1Dt, D2, D2Dt, PartyNameTxt, PartyAddress, PartyTel);
     D1->installEventFilter(this);
 }
 
