@@ -102,15 +102,16 @@ Recordset buildItemsSummary(const TradeSide& side, const DocumentFilter& filter)
     const QString quantity = QStringLiteral("CASE WHEN t.TranType = %1 THEN -f.%2 ELSE f.%3 END")
                                  .arg(QString::number(side.returnType),
                                       QLatin1String(side.outColumn), QLatin1String(side.inColumn));
+    // Item by item in code order, each item's lines by the item index: the sums need no
+    // sort of every line of the period, which costs more than the lines themselves.
     const QString sql =
         QStringLiteral(
             "SELECT i.ItemCode AS ItemCode, i.ItemName AS ItemName, i.CatID AS Catid, "
             "i.Unit AS Unit, round2(SUM(%1)) AS Quantity, MIN(f.Rate) AS MinRate, "
             "MAX(f.Rate) AS MaxRate, round2(AVG(f.Rate)) AS AvgRate, round2(SUM(%2)) AS ItemValues "
-            "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
-            "JOIN StockLevel3 i ON i.ItemCode = f.ItemCode "
-            "WHERE %3 AND i.CatID NOT LIKE 'Service' "
-            "GROUP BY i.ItemCode, i.ItemName, i.CatID, i.Unit ORDER BY i.ItemCode")
+            "FROM StockLevel3 i CROSS JOIN StockFlow f ON f.ItemCode = i.ItemCode "
+            "CROSS JOIN Transactions t ON t.TranNo = f.TranNo "
+            "WHERE %3 AND i.CatID NOT LIKE 'Service' GROUP BY i.ItemCode ORDER BY i.ItemCode")
             .arg(quantity, signedByType(side, QStringLiteral("f.ItemValue")), where);
     HierarchicalQuery query(QStringLiteral("SELECT * FROM StockLevel1 WHERE CatID NOT LIKE "
                                            "'Service' ORDER BY CatID"));

@@ -98,8 +98,9 @@ void Database::configure()
     sqlite3_busy_timeout(m_db, 5000);
     // Reading the schema first makes a file that is not a database fail here, before any write.
     scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    // Sorts and automatic indexes of the large lists stay in memory instead of temporary files.
     executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; "
-                                 "PRAGMA foreign_keys=OFF;"));
+                                 "PRAGMA foreign_keys=OFF; PRAGMA temp_store=MEMORY;"));
     for (int args : {1, 2}) {
         const int rc = sqlite3_create_function_v2(m_db, "round2", args,
                                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,

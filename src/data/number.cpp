@@ -13,6 +13,10 @@ double roundTo(double value, int places)
     if (places > 15)
         places = 15;
     const double scale = std::pow(10.0, places);
+    // A value already whole at these places (most quantities and amounts) needs no rounding.
+    const double whole = value * scale;
+    if (whole == std::trunc(whole) && std::fabs(whole) < 1e15)
+        return whole == 0.0 ? 0.0 : whole / scale;
     // Printing the scaled value at 15 significant digits drops the binary noise, so
     // 1.005 * 100 (100.49999999999999) reads as the 100.5 the user typed.
     char buffer[64];

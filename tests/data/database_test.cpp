@@ -14,12 +14,16 @@ TEST(Rounding, DecimalAwareHalfAwayFromZero)
         double value;
         double expected;
     };
-    const Case cases[] = {{1.005, 1.01},          {2.675, 2.68},      {-1.005, -1.01},
-                          {0.1 + 0.2 - 0.3, 0.0}, {12.344999, 12.34}, {1e9 + 0.125, 1e9 + 0.13},
-                          {-0.001, 0.0}};
+    const Case cases[] = {{1.005, 1.01},      {2.675, 2.68},
+                          {-1.005, -1.01},    {0.1 + 0.2 - 0.3, 0.0},
+                          {12.344999, 12.34}, {1e9 + 0.125, 1e9 + 0.13},
+                          {-0.001, 0.0},      {12.5, 12.5},
+                          {-40.0, -40.0},     {1e12 + 0.25, 1e12 + 0.25},
+                          {1.1, 1.1}};
     for (const Case& c : cases)
         EXPECT_EQ(round2(c.value), c.expected) << c.value;
     EXPECT_FALSE(std::signbit(round2(-0.001)));
+    EXPECT_FALSE(std::signbit(round2(-0.0)));
     EXPECT_EQ(numberText(12.50), "12.5");
     EXPECT_EQ(numberText(3.0), "3");
     EXPECT_EQ(numberText(0.1 + 0.2), "0.3");
