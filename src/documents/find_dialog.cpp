@@ -223,6 +223,17 @@ FindCriterion criterion(const char* caption, FindCriterion::Kind kind, const cha
     return {QString::fromLatin1(caption), kind, QString::fromLatin1(field), QString::fromLatin1(message)};
 }
 
+// The criteria every trading list opens and ends with.
+FindCriterion serialNoCriterion()
+{
+    return criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find.");
+}
+FindCriterion dateCriterion() { return criterion("Date", FindCriterion::Date, "TranDate"); }
+FindCriterion amountCriterion()
+{
+    return criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.");
+}
+
 // The trading documents' lists: the party's documents with their amounts and marks.
 FindMember tradingMember(const char* name, const char* caption, const char* heading, int tranType,
                           int browseRight)
@@ -249,8 +260,8 @@ FindMember FindPurchasesSimple()
                  FindColumn::Vendor,    FindColumn::Terms,  FindColumn::Amount,
                  FindColumn::Status};
     m.criteria = {
-        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
-        criterion("Date", FindCriterion::Date, "TranDate"),
+        serialNoCriterion(),
+        dateCriterion(),
         criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
         criterion("Vendor Invoice No.", FindCriterion::Matches, "D1", "Give vendor invoice no. to find."),
         criterion("Vendor Invoice Date", FindCriterion::Matches, "D1Date",
@@ -259,7 +270,7 @@ FindMember FindPurchasesSimple()
         criterion("Purchase Order Date", FindCriterion::Matches, "D2Date",
                   "Give purchase order date to find."),
         criterion("Vendor Name", FindCriterion::Contains, "Text1", "Give vendor name to find."),
-        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+        amountCriterion()};
     return m;
 }
 
@@ -270,13 +281,13 @@ FindMember FindPReturns()
                  FindColumn::PurchaseDate, FindColumn::Vendor, FindColumn::Terms,
                  FindColumn::Amount,   FindColumn::Status};
     m.criteria = {
-        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
-        criterion("Date", FindCriterion::Date, "TranDate"),
+        serialNoCriterion(),
+        dateCriterion(),
         criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
         criterion("Purchase No.", FindCriterion::Matches, "D2", "Give purchase no. to find."),
         criterion("Purchase Date", FindCriterion::Matches, "D2Date", "Give purchase date to find."),
         criterion("Vendor Name", FindCriterion::Contains, "Text1", "Give vendor name to find."),
-        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+        amountCriterion()};
     return m;
 }
 
@@ -292,8 +303,8 @@ FindMember FindSalesSimple()
                                          {FindColumn::ChallanNo, QStringLiteral("  D. C. No.")},
                                          {FindColumn::ChallanDate, QStringLiteral("  D. C. Date")}});
     m.criteria = {
-        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
-        criterion("Date", FindCriterion::Date, "TranDate"),
+        serialNoCriterion(),
+        dateCriterion(),
         criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
         criterion("Purchase Order No.", FindCriterion::Matches, "D1", "Give purchase order no. to find."),
         criterion("Purchase Order Date", FindCriterion::Matches, "D1Date",
@@ -303,7 +314,7 @@ FindMember FindSalesSimple()
         criterion("Delivery Challan Date", FindCriterion::Matches, "D2Date",
                   "Give delivery challan date to find."),
         criterion("Customer Name", FindCriterion::Contains, "Text1", "Give customer name to find."),
-        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+        amountCriterion()};
     return m;
 }
 
@@ -316,13 +327,13 @@ FindMember FindSReturns()
     m.captions.insert(m.captions.end(), {{FindColumn::InvoiceNo, QStringLiteral("  Invoice No.")},
                                          {FindColumn::InvoiceDate, QStringLiteral("  Invoice Date")}});
     m.criteria = {
-        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
-        criterion("Date", FindCriterion::Date, "TranDate"),
+        serialNoCriterion(),
+        dateCriterion(),
         criterion("Terms of Payment", FindCriterion::Matches, "Nature", "Give terms of payment to find."),
         criterion("Invoice No.", FindCriterion::Matches, "D1", "Give invoice no. to find."),
         criterion("Invoice Date", FindCriterion::Matches, "D1Date", "Give invoice date to find."),
         criterion("Customer Name", FindCriterion::Contains, "Text1", "Give customer name to find."),
-        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+        amountCriterion()};
     return m;
 }
 
@@ -338,8 +349,8 @@ FindMember FindIGP()
     m.captions = {{FindColumn::OrderNo, QStringLiteral("        P.O. No.")},
                   {FindColumn::OrderDate, QStringLiteral("   P.O. Date")}};
     m.criteria = {
-        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
-        criterion("Date", FindCriterion::Date, "TranDate"),
+        serialNoCriterion(),
+        dateCriterion(),
         criterion("Purchase Order No.", FindCriterion::Contains, "D2", "Give purchase order no. to find."),
         criterion("Vendor Name", FindCriterion::Contains, "Text1", "Give vendor name to find."),
         criterion("Vehicle", FindCriterion::Contains, "Text7", "Give vehicle description to find."),
@@ -389,11 +400,11 @@ FindMember FindProduction()
                   {FindColumn::Amount, QStringLiteral("        Amount")},
                   {FindColumn::Status, QStringLiteral("         Status")}};
     m.criteria = {
-        criterion("Serial No.", FindCriterion::Number, "DocNo", "Give serial no. to find."),
-        criterion("Date", FindCriterion::Date, "TranDate"),
+        serialNoCriterion(),
+        dateCriterion(),
         criterion("Outsource Party", FindCriterion::Contains, "text4", "Give outsource party to find."),
         criterion("Remarks", FindCriterion::Contains, "Desc", "Give remarks to find."),
-        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+        amountCriterion()};
     m.browseRight = 134;
     return m;
 }
@@ -415,7 +426,7 @@ FindMember FindBillMaterial()
         criterion("Product Code", FindCriterion::Contains, "text1", "Give product code to find."),
         criterion("Product Name", FindCriterion::Contains, "text2", "Give product name to find."),
         criterion("Remarks", FindCriterion::Contains, "Desc", "Give remarks to find."),
-        criterion("Amount", FindCriterion::Amount, "tramount", "Give amount to find.")};
+        amountCriterion()};
     m.hint = QStringLiteral("Click on column header to sort by serial or product");
     // A bill of material names no location.
     m.locationRequired = false;
