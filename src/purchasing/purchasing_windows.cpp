@@ -4,6 +4,7 @@
 #include "purchasing/purchase_bills_simple.h"
 #include "purchasing/purchase_orders.h"
 #include "purchasing/purchase_orders_tracking.h"
+#include "purchasing/purchase_requisitions.h"
 #include "purchasing/purchase_returns.h"
 #include "ui/window_registry.h"
 
@@ -15,4 +16,6 @@ void registerPurchasingWindows(WindowRegistry& registry)
     registry.registerWindow(QStringLiteral("PurchaseOrdersTracking"),
                             [] { return new PurchaseOrdersTracking; });
     registry.registerWindow(QStringLiteral("GatePassesIn"), [] { return new GatePassesIn; });
+    registry.registerWindow(QStringLiteral("PurchaseRequisitions"),
+                            [] { return new PurchaseRequisitions; });
 }

@@ -277,6 +277,7 @@ const Opens Entries[] = {
     {"PurchMod_35", "PurchaseBillsSimple", How::Child, 57},
     {"PurchMod_40", "PurchaseReturns", How::Child, 60},
     {"RecordNew_0", "PurchaseBillsSimple", How::Child, 57},
+    {"AdjMod_10", "PurchaseRequisitions", How::Child, 48},
     {"AdjMod_20", "GatePassesIn", How::Child, 152},
     {"AdjMod_27", "BillofMaterial", How::Child, 129},
     {"AdjMod_40", "ProductionNotes", How::Child, 132},
