@@ -59,8 +59,7 @@ DocumentSettings PurchaseRequisitions::windowSettings()
     return s;
 }
 
-PurchaseRequisitions::PurchaseRequisitions(QWidget* parent)
-    : DocumentForm(windowSettings(), parent)
+PurchaseRequisitions::PurchaseRequisitions(QWidget* parent) : DocumentForm(windowSettings(), parent)
 {
     D1Dt = headerBox(QStringLiteral("D1Dt"));
     selectAllOnFocus(D1Dt);
