@@ -32,6 +32,8 @@ public:
     QLabel* ConvLbl = nullptr;
     QLabel* ConvLbl1 = nullptr;
     QLabel* ConvLbl2 = nullptr;
+    QPushButton* ConvertBttn2 = nullptr; // "Convert D.C."
+    QPushButton* ConvertBttn3 = nullptr; // "Convert O.G.P."
     QPushButton* SetBttn = nullptr;
 
 public slots:
@@ -41,7 +43,7 @@ public slots:
 
 protected:
     // A window on the invoice's form with its own settings (the sale return); it has neither
-    // the conversion marks nor the print settings.
+    // the conversions and their marks nor the print settings.
     SaleInvoicesSimple(DocumentSettings settings, const TotalsPanelSettings& totals, QWidget* parent);
 
     bool eventFilter(QObject* watched, QEvent* event) override;

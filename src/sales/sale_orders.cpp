@@ -1,6 +1,7 @@
 #include "sales/sale_orders.h"
 
 #include "documents/conversion_marks.h"
+#include "documents/document_conversion.h"
 #include "documents/document_party_lookup.h"
 #include "layouts/sale_order.h"
 #include "ui/data_combo.h"
@@ -63,6 +64,8 @@ SaleOrders::SaleOrders(QWidget* parent) : DocumentForm(windowSettings(), parent)
     ConvLbl1 = m_marks->ConvLbl1;
     ConvLbl2 = m_marks->ConvLbl2;
     headerLayout()->addLayout(m_marks, headerRows(), 1);
+    ConvertBttn4 = addConversion(Conversion::SaleOrderToSaleInvoice);
+    ConvertBttn2 = addConversion(Conversion::SaleOrderToDeliveryChallan);
 
     QWidget* order[] = {DocNo, TrDate, PartyNameTxt, PartyAddress, PartyTel, D1,
                         D1Dt,  Terms,  EmpList,      Grid,         Desc,     CancelOption};
