@@ -12,7 +12,9 @@ class QPlainTextEdit;
 // stock panel beside the item list. The lines take stock out (StockOut) when the firm's
 // stock-movement setting makes invoices the moving document (invledger from InvSI). The
 // header quotes the customer's order (D1, its date looked up from a sale order) and the
-// delivery challan (D2); Print uses the layout the invoice print settings chose.
+// delivery challan (D2); Print uses the layout the invoice print settings chose. A saved
+// invoice converts into a delivery challan (whose number and date then stand in D2 and its
+// date) or an outward gate pass.
 class SaleInvoicesSimple : public TradingDocumentForm {
     Q_OBJECT
 public:

@@ -64,11 +64,13 @@ SaleOrders::SaleOrders(QWidget* parent) : DocumentForm(windowSettings(), parent)
     ConvLbl1 = m_marks->ConvLbl1;
     ConvLbl2 = m_marks->ConvLbl2;
     headerLayout()->addLayout(m_marks, headerRows(), 1);
-    ConvertBttn4 = addConversion(Conversion::SaleOrderToSaleInvoice);
     ConvertBttn2 = addConversion(Conversion::SaleOrderToDeliveryChallan);
+    ConvertBttn4 = addConversion(Conversion::SaleOrderToSaleInvoice);
 
-    QWidget* order[] = {DocNo, TrDate, PartyNameTxt, PartyAddress, PartyTel, D1,
-                        D1Dt,  Terms,  EmpList,      Grid,         Desc,     CancelOption};
+    QWidget* order[] = {DocNo,    TrDate,       PartyNameTxt, PartyAddress, PartyTel, D1,
+                        D1Dt,     Terms,        EmpList,      Grid,         Desc,     CancelOption,
+                        PrevBttn, NextBttn,     CI,           AddBttn,      SaveBttn, CancelBttn,
+                        DelBttn,  ConvertBttn2, ConvertBttn4, EditBttn,     RetBttn,  PrintBill};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     Form_Load();

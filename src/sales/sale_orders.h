@@ -27,8 +27,8 @@ public:
     QLabel* ConvLbl;
     QLabel* ConvLbl1;
     QLabel* ConvLbl2;
-    QPushButton* ConvertBttn4; // "Convert Invoice"
     QPushButton* ConvertBttn2; // "Convert D.C."
+    QPushButton* ConvertBttn4; // "Convert Invoice"
 
 protected:
     void clearHeader() override;
