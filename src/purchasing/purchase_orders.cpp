@@ -1,6 +1,7 @@
 #include "purchasing/purchase_orders.h"
 
 #include "data/database.h"
+#include "documents/conversion_marks.h"
 #include "documents/document_conversion.h"
 #include "documents/document_party_lookup.h"
 #include "documents/print_settings_dialog.h"
@@ -55,22 +56,15 @@ PurchaseOrders::PurchaseOrders(QWidget* parent) : DocumentForm(windowSettings(),
     Conditions->setObjectName(QStringLiteral("Conditions"));
     Conditions->setTabChangesFocus(true);
     Conditions->setFixedHeight(Conditions->fontMetrics().height() * 4 + 12);
-    ConvLbl = new QLabel(QStringLiteral("Converted To:"), this);
-    ConvLbl->setObjectName(QStringLiteral("ConvLbl"));
-    ConvLbl1 = new QLabel(this);
-    ConvLbl1->setObjectName(QStringLiteral("ConvLbl1"));
-    ConvLbl2 = new QLabel(this);
-    ConvLbl2->setObjectName(QStringLiteral("ConvLbl2"));
+    m_marks = new ConversionMarks(this);
+    ConvLbl = m_marks->ConvLbl;
+    ConvLbl1 = m_marks->ConvLbl1;
+    ConvLbl2 = m_marks->ConvLbl2;
     QGridLayout* header = headerLayout();
     int row = headerRows();
     header->addWidget(new QLabel(QStringLiteral("Terms & Conditions"), this), row, 0);
     header->addWidget(Conditions, row++, 1);
-    auto* marks = new QHBoxLayout;
-    marks->addWidget(ConvLbl);
-    marks->addWidget(ConvLbl1);
-    marks->addWidget(ConvLbl2);
-    marks->addStretch(1);
-    header->addLayout(marks, row, 1);
+    header->addLayout(m_marks, row, 1);
 
     SetBttn = makeButton(QStringLiteral("Print Settings"), QStringLiteral("SetBttn"), this);
     TermsDef = makeButton(QStringLiteral("Set as Default Terms && Conditions"),
@@ -84,17 +78,10 @@ PurchaseOrders::PurchaseOrders(QWidget* parent) : DocumentForm(windowSettings(),
     Form_Load();
 }
 
-void PurchaseOrders::showMarks(const QString& first, const QString& second)
-{
-    ConvLbl1->setText(first);
-    ConvLbl2->setText(second);
-    ConvLbl->setVisible(!first.isEmpty() || !second.isEmpty());
-}
-
 // A new order starts with the company's default terms and conditions.
 void PurchaseOrders::clearHeader()
 {
-    showMarks({}, {});
+    m_marks->clear();
     QString terms;
     try {
         terms = valueText(Database::instance().scalar(
@@ -108,7 +95,7 @@ void PurchaseOrders::clearHeader()
 void PurchaseOrders::showHeader(const Recordset& header)
 {
     Conditions->setPlainText(header.text(QStringLiteral("text8")));
-    showMarks(header.text(QStringLiteral("text9")), header.text(QStringLiteral("text10")));
+    m_marks->showMarks(header.text(QStringLiteral("text9")), header.text(QStringLiteral("text10")));
 }
 
 void PurchaseOrders::fillHeader(HeaderRow& row)

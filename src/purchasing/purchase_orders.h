@@ -2,6 +2,7 @@
 
 #include "documents/document_form.h"
 
+class ConversionMarks;
 class QLabel;
 class QPlainTextEdit;
 
@@ -41,5 +42,5 @@ protected:
     std::vector<SaveCheck> saveChecks() override;
 
 private:
-    void showMarks(const QString& first, const QString& second);
+    ConversionMarks* m_marks;
 };

@@ -79,7 +79,9 @@ DeliveryChallans::DeliveryChallans(QWidget* parent) : DocumentForm(windowSetting
     ConvLbl2 = m_marks->ConvLbl2;
     headerLayout()->addLayout(m_marks, headerRows(), 1);
 
-    // Room is left in the button row for the conversions, which come before the settings.
+    // The conversions come before the print settings in the button row.
+    ConvertBttn4 = addConversion(Conversion::DeliveryChallanToSaleInvoice);
+    ConvertBttn5 = addConversion(Conversion::DeliveryChallanToGatePassOut);
     SetBttn = makeButton(QStringLiteral("Print Settings"), QStringLiteral("SetBttn"), this);
     windowButtons()->addWidget(SetBttn);
     connect(SetBttn, &QPushButton::clicked, this, &DeliveryChallans::SetBttn_Click);

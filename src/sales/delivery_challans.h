@@ -31,6 +31,8 @@ public:
     QLabel* ConvLbl;
     QLabel* ConvLbl1;
     QLabel* ConvLbl2;
+    QPushButton* ConvertBttn4; // "Convert Invoice"
+    QPushButton* ConvertBttn5; // "Convert O.G.P."
     QPushButton* SetBttn;
 
 public slots:

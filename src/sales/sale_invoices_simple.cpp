@@ -74,6 +74,8 @@ SaleInvoicesSimple::SaleInvoicesSimple(QWidget* parent)
     ConvLbl2 = m_marks->ConvLbl2;
     headerLayout()->addLayout(m_marks, headerRows(), 1);
 
+    ConvertBttn2 = addConversion(Conversion::SaleInvoiceToDeliveryChallan);
+    ConvertBttn3 = addConversion(Conversion::SaleInvoiceToGatePassOut);
     SetBttn = makeButton(QStringLiteral("Print Settings"), QStringLiteral("SetBttn"), this);
     windowButtons()->addWidget(SetBttn);
     connect(SetBttn, &QPushButton::clicked, this, &SaleInvoicesSimple::SetBttn_Click);

@@ -12,7 +12,9 @@ class QPlainTextEdit;
 // stock panel beside the item list. The lines take stock out (StockOut) when the firm's
 // stock-movement setting makes invoices the moving document (invledger from InvSI). The
 // header quotes the customer's order (D1, its date looked up from a sale order) and the
-// delivery challan (D2); Print uses the layout the invoice print settings chose.
+// delivery challan (D2); Print uses the layout the invoice print settings chose. A saved
+// invoice converts into a delivery challan (whose number and date then stand in D2 and its
+// date) or an outward gate pass.
 class SaleInvoicesSimple : public TradingDocumentForm {
     Q_OBJECT
 public:
@@ -32,6 +34,8 @@ public:
     QLabel* ConvLbl = nullptr;
     QLabel* ConvLbl1 = nullptr;
     QLabel* ConvLbl2 = nullptr;
+    QPushButton* ConvertBttn2 = nullptr; // "Convert D.C."
+    QPushButton* ConvertBttn3 = nullptr; // "Convert O.G.P."
     QPushButton* SetBttn = nullptr;
 
 public slots:
@@ -41,7 +45,7 @@ public slots:
 
 protected:
     // A window on the invoice's form with its own settings (the sale return); it has neither
-    // the conversion marks nor the print settings.
+    // the conversions and their marks nor the print settings.
     SaleInvoicesSimple(DocumentSettings settings, const TotalsPanelSettings& totals, QWidget* parent);
 
     bool eventFilter(QObject* watched, QEvent* event) override;

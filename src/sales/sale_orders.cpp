@@ -1,6 +1,7 @@
 #include "sales/sale_orders.h"
 
 #include "documents/conversion_marks.h"
+#include "documents/document_conversion.h"
 #include "documents/document_party_lookup.h"
 #include "layouts/sale_order.h"
 #include "ui/data_combo.h"
@@ -63,9 +64,13 @@ SaleOrders::SaleOrders(QWidget* parent) : DocumentForm(windowSettings(), parent)
     ConvLbl1 = m_marks->ConvLbl1;
     ConvLbl2 = m_marks->ConvLbl2;
     headerLayout()->addLayout(m_marks, headerRows(), 1);
+    ConvertBttn2 = addConversion(Conversion::SaleOrderToDeliveryChallan);
+    ConvertBttn4 = addConversion(Conversion::SaleOrderToSaleInvoice);
 
-    QWidget* order[] = {DocNo, TrDate, PartyNameTxt, PartyAddress, PartyTel, D1,
-                        D1Dt,  Terms,  EmpList,      Grid,         Desc,     CancelOption};
+    QWidget* order[] = {DocNo,    TrDate,       PartyNameTxt, PartyAddress, PartyTel, D1,
+                        D1Dt,     Terms,        EmpList,      Grid,         Desc,     CancelOption,
+                        PrevBttn, NextBttn,     CI,           AddBttn,      SaveBttn, CancelBttn,
+                        DelBttn,  ConvertBttn2, ConvertBttn4, EditBttn,     RetBttn,  PrintBill};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     Form_Load();

@@ -9,8 +9,8 @@ class QPlainTextEdit;
 // Sale orders (type 93): what a customer ordered, under the customer's own order reference,
 // at the items' selling prices. Written with invledger 1 at the default location, so that no
 // stock reader counts it. The customer is the party block; the header carries the delivery
-// date as typed and the terms of payment; the marks of the documents made from the order
-// are shown under "Converted To:".
+// date as typed and the terms of payment. A saved order converts into a sale invoice or a
+// delivery challan; the marks of the documents made from it are shown under "Converted To:".
 class SaleOrders : public DocumentForm {
     Q_OBJECT
 public:
@@ -27,6 +27,8 @@ public:
     QLabel* ConvLbl;
     QLabel* ConvLbl1;
     QLabel* ConvLbl2;
+    QPushButton* ConvertBttn2; // "Convert D.C."
+    QPushButton* ConvertBttn4; // "Convert Invoice"
 
 protected:
     void clearHeader() override;
