@@ -3,7 +3,6 @@
 #include "documents/document_settings.h"
 
 #include <QString>
-
 #include <vector>
 
 class DocumentForm;

@@ -99,9 +99,9 @@ GatePassesOut::GatePassesOut(QWidget* parent) : DocumentForm(windowSettings(), p
 
     ConvertBttn4 = addConversion(Conversion::GatePassOutToSaleInvoice);
 
-    QWidget* order[] = {DocNo,        TrDate,   D1,           D1Dt,       D2,      D2Dt,
-                        PartyNameTxt, PartyAddress, PartyTel, LocationList, SupplyTime,
-                        Vehicle,      Driver,   Grid,         Desc,       CancelOption};
+    QWidget* order[] = {DocNo,        TrDate,       D1,       D1Dt,         D2,         D2Dt,
+                        PartyNameTxt, PartyAddress, PartyTel, LocationList, SupplyTime, Vehicle,
+                        Driver,       Grid,         Desc,     CancelOption};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     Form_Load();

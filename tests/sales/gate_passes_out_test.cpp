@@ -190,11 +190,9 @@ TEST_F(GatePassesOutTest, TheCustomerOrderDateComesFromAnOpenSaleOrderOfThatRefe
         const char* typed;
         const char* date; // what D1Dt shows after leaving D1
     } cases[] = {
-        {"PO-7", "05-03-2024"},
-        {"po-7", "05-03-2024"},
+        {"PO-7", "05-03-2024"}, {"po-7", "05-03-2024"},
         {"PO-9", "as typed"}, // only a cancelled order carries it
-        {"PO-8", "as typed"},
-        {"", "as typed"},
+        {"PO-8", "as typed"},   {"", "as typed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -263,8 +261,10 @@ TEST_F(GatePassesOutTest, TaxAmountCellsWantAnItemAndStayWithinTheLineValue)
         int col;
         const char* text;
         bool refused;
-    } cases[] = {{LineColumn::GstAmount, "25", false}, {LineColumn::GstAmount, "25.01", true},
-                 {LineColumn::SedAmount, "abc", true}, {LineColumn::SedAmount, "0", false},
+    } cases[] = {{LineColumn::GstAmount, "25", false},
+                 {LineColumn::GstAmount, "25.01", true},
+                 {LineColumn::SedAmount, "abc", true},
+                 {LineColumn::SedAmount, "0", false},
                  {LineColumn::Unit, "pcs", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.col) + " " + c.text);
@@ -300,7 +300,6 @@ TEST_F(GatePassesOutTest, TheItemListOpensUnderTheCellAndTheQuantityIsWarnedAgai
                  {"TST0001", "10.5", true},
                  {"Service", "50", false},
                  {"SERVICE", "50", false}};
-    db().execute(QStringLiteral("UPDATE StockLevel3 SET SellingPrice = 0 WHERE ItemCode = 'Service'"));
     int row = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.quantity);
@@ -324,8 +323,9 @@ TEST_F(GatePassesOutTest, ConvertRefusalsSaveNothing)
     w().CancelOption->setChecked(true);
     m_messages.clear();
     w().ConvertBttn4->click();
-    EXPECT_EQ(m_messages.texts(),
-              QStringList{"This gate pass is cancelled. A cancelled gate pass cannot be converted."});
+    EXPECT_EQ(
+        m_messages.texts(),
+        QStringList{"This gate pass is cancelled. A cancelled gate pass cannot be converted."});
     EXPECT_EQ(m_messages.last().title, "Cannot Save");
     w().CancelOption->setChecked(false);
     // An operator who may open gate passes but not make invoices.
@@ -378,24 +378,23 @@ TEST_F(GatePassesOutTest, ConvertWritesTheInvoiceMarksThePassAndShowsTheInvoice)
     EXPECT_FALSE(r->runNow()); // the step ran once
     ASSERT_TRUE(m_messages.empty()) << messagesShown().toStdString();
 
-    const qint64 invoice = db().scalar(QStringLiteral(
-                                           "SELECT TranNo FROM Transactions WHERE TranType = 32 "
-                                           "AND DocNo = 5"))
-                               .toLongLong();
+    const qint64 invoice =
+        db().scalar(QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 32 "
+                                   "AND DocNo = 5"))
+            .toLongLong();
     ASSERT_NE(invoice, 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 32"), 2);
-    EXPECT_EQ(
-        count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ? AND TranDate = ? "
-              "AND Nature = 'Cash' AND EmpID = 0 AND \"Desc\" = 'fragile' AND D1 = 'PO-7' "
-              "AND D1Date = '01-03-2024' AND D2 = 'DC-3' AND D2Date = '02-03-2024' "
-              "AND text1 = 'Bilal & Sons' AND text2 = '4 Canal Bank' AND text3 = '042-111' "
-              "AND COALESCE(text6, '') || COALESCE(text7, '') || COALESCE(text8, '') "
-              "|| COALESCE(text9, '') || COALESCE(text10, '') = '' "
-              "AND tramount = 125 AND Balance = 125 AND Received = 0 AND Discount = 0 "
-              "AND WordsAmt = 'one hundred twenty-five and 00/100 only.' "
-              "AND LocationFrom = 2 AND LocationTo = 2 AND Cancel = 0 AND invledger = 1",
-              {invoice, dbDate(QDate::currentDate())}),
-        1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ? AND TranDate = ? "
+                    "AND Nature = 'Cash' AND EmpID = 0 AND \"Desc\" = 'fragile' AND D1 = 'PO-7' "
+                    "AND D1Date = '01-03-2024' AND D2 = 'DC-3' AND D2Date = '02-03-2024' "
+                    "AND text1 = 'Bilal & Sons' AND text2 = '4 Canal Bank' AND text3 = '042-111' "
+                    "AND COALESCE(text6, '') || COALESCE(text7, '') || COALESCE(text8, '') "
+                    "|| COALESCE(text9, '') || COALESCE(text10, '') = '' "
+                    "AND tramount = 125 AND Balance = 125 AND Received = 0 AND Discount = 0 "
+                    "AND WordsAmt = 'one hundred twenty-five and 00/100 only.' "
+                    "AND LocationFrom = 2 AND LocationTo = 2 AND Cancel = 0 AND invledger = 1",
+                    {invoice, dbDate(QDate::currentDate())}),
+              1);
     EXPECT_EQ(count("SELECT group_concat(Serial || ':' || ItemCode || ':' || StockOut || ':' || "
                     "Rate || ':' || LocationID || ':' || COALESCE(Packing, 'none'), ' ') = "
                     "'1:TST0001:2.0:12.5:2:none 2:TST0002:1.0:100.0:2:none' "
@@ -409,8 +408,8 @@ TEST_F(GatePassesOutTest, ConvertWritesTheInvoiceMarksThePassAndShowsTheInvoice)
     // The pass window starts a new pass; the invoice window shows the invoice.
     EXPECT_TRUE(w().AddMode);
     EXPECT_TRUE(w().ConvertBttn4->isEnabled());
-    auto* invoices =
-        qobject_cast<DocumentForm*>(WindowRegistry::instance().find(QStringLiteral("SaleInvoicesSimple")));
+    auto* invoices = qobject_cast<DocumentForm*>(
+        WindowRegistry::instance().find(QStringLiteral("SaleInvoicesSimple")));
     ASSERT_NE(invoices, nullptr);
     EXPECT_EQ(invoices->shownTranNo(), invoice);
     EXPECT_FALSE(AppState::instance().LOpen);
@@ -468,16 +467,11 @@ TEST_F(GatePassesOutTest, FindOGPNarrowsByItsSixCriteriaAndOpensThePass)
         QStringList docNos;
         const char* message = nullptr;
     } cases[] = {
-        {0, "2", {"2"}},
-        {0, "2a", {}, "Give serial no. to find."},
-        {2, "8", {"2"}},
-        {2, "", {}, "Give purchase order no. to find."},
-        {3, "sons", {"1"}},
-        {3, "", {}, "Give customer name to find."},
-        {4, "LEA", {"1"}},
-        {4, "", {}, "Give vehicle description to find."},
-        {5, "saj", {"2"}},
-        {5, "", {}, "Give driver name to find."},
+        {0, "2", {"2"}},    {0, "2a", {}, "Give serial no. to find."},
+        {2, "8", {"2"}},    {2, "", {}, "Give purchase order no. to find."},
+        {3, "sons", {"1"}}, {3, "", {}, "Give customer name to find."},
+        {4, "LEA", {"1"}},  {4, "", {}, "Give vehicle description to find."},
+        {5, "saj", {"2"}},  {5, "", {}, "Give driver name to find."},
         {5, "nobody", {}},
     };
     int shown = 0;
@@ -494,9 +488,9 @@ TEST_F(GatePassesOutTest, FindOGPNarrowsByItsSixCriteriaAndOpensThePass)
                                          "Customer Name", "Vehicle", "Driver"}));
         for (int col = 0; col < find.TranGrid->columnCount(); ++col)
             captions << find.TranGrid->column(col).caption;
-        EXPECT_EQ(captions, (QStringList{"Serial No.", "        Date", "        P.O. No.",
-                                         "   P.O. Date", "Customer", "Vehicle", "Driver",
-                                         "    Status"}));
+        EXPECT_EQ(captions,
+                  (QStringList{"Serial No.", "        Date", "        P.O. No.", "   P.O. Date",
+                               "Customer", "Vehicle", "Driver", "    Status"}));
         EXPECT_EQ(find.TranGrid->realRows(), 2);
         EXPECT_EQ(find.TranGrid->displayText(1, 7), "Cancelled");
         EXPECT_EQ(find.TranGrid->displayText(0, 7), "");
