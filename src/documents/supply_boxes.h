@@ -8,8 +8,8 @@
 class DocumentForm;
 class QLineEdit;
 
-// The goods' journey on the documents that carry them out of or into the gate (gate passes,
-// challans): the time of supply, the vehicle and the driver, in text6, text7 and text8.
+// How goods travel on the gate passes and challans: the time of supply, the vehicle and the
+// driver, in text6, text7 and text8.
 
 // Appends the three boxes (250 characters each) to a window's header boxes; `captionEnd`
 // follows each caption, as a window's own captions may end in a blank.
