@@ -1,10 +1,12 @@
 #include "purchasing/gate_passes_in.h"
 
 #include "data/database.h"
+#include "documents/conversion_marks.h"
 #include "documents/document_conversion.h"
 #include "documents/document_party_lookup.h"
 #include "documents/header_text.h"
 #include "documents/party_boxes.h"
+#include "documents/supply_boxes.h"
 #include "layouts/igp.h"
 #include "ui/app_state.h"
 #include "ui/formats.h"
@@ -13,12 +15,10 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTime>
 
 DocumentSettings GatePassesIn::windowSettings()
 {
@@ -32,10 +32,8 @@ DocumentSettings GatePassesIn::windowSettings()
     s.headerTexts = {headerText("D2", "Purchase Order No.", "D2", 100),
                      headerText("D2Dt", "Dated", "D2Date", 100),
                      headerText("D1", "Delivery Challan No.", "D1", 100),
-                     headerText("D1Dt", "Dated", "D1Date", 100),
-                     headerText("SupplyTime", "Time of Supply", "text6", 250),
-                     headerText("Vehicle", "Vehicle Description", "text7", 250),
-                     headerText("Driver", "Driver Name", "text8", 250)};
+                     headerText("D1Dt", "Dated", "D1Date", 100)};
+    addSupplyTexts(s.headerTexts);
     s.party = PartyBlock{};
     s.employee = false;
     s.invledger = [] { return int(AppState::instance().flags.InvIGP); };
@@ -58,11 +56,9 @@ GatePassesIn::GatePassesIn(QWidget* parent) : DocumentForm(windowSettings(), par
     D2Dt = headerBox(QStringLiteral("D2Dt"));
     D1 = headerBox(QStringLiteral("D1"));
     D1Dt = headerBox(QStringLiteral("D1Dt"));
-    SupplyTime = headerBox(QStringLiteral("SupplyTime"));
-    Vehicle = headerBox(QStringLiteral("Vehicle"));
-    Driver = headerBox(QStringLiteral("Driver"));
+    takeSupplyBoxes(*this, SupplyTime, Vehicle, Driver);
     takePartyBoxes(party(), PartyNameTxt, PartyAddress, PartyTel);
-    for (QLineEdit* box : {D2, D2Dt, D1, D1Dt, SupplyTime, Vehicle, Driver})
+    for (QLineEdit* box : {D2, D2Dt, D1, D1Dt})
         selectAllOnFocus(box);
     D2->installEventFilter(this);
 
@@ -74,15 +70,10 @@ GatePassesIn::GatePassesIn(QWidget* parent) : DocumentForm(windowSettings(), par
     for (QWidget* w : std::initializer_list<QWidget*>{TLbl, TInc, AmtWords})
         w->hide();
 
-    ConvLbl = new QLabel(QStringLiteral("Converted To:"), this);
-    ConvLbl->setObjectName(QStringLiteral("ConvLbl"));
-    ConvLbl1 = new QLabel(this);
-    ConvLbl1->setObjectName(QStringLiteral("ConvLbl1"));
-    auto* marks = new QHBoxLayout;
-    marks->addWidget(ConvLbl);
-    marks->addWidget(ConvLbl1);
-    marks->addStretch(1);
-    headerLayout()->addLayout(marks, headerRows(), 1);
+    m_marks = new ConversionMarks(this, 1);
+    ConvLbl = m_marks->ConvLbl;
+    ConvLbl1 = m_marks->ConvLbl1;
+    headerLayout()->addLayout(m_marks, headerRows(), 1);
 
     ConvertBttn4 = addConversion(Conversion::GatePassInToPurchaseBill);
     Form_Load();
@@ -113,23 +104,17 @@ void GatePassesIn::D2_LostFocus()
     }
 }
 
-void GatePassesIn::showMark(const QString& mark)
-{
-    ConvLbl1->setText(mark);
-    ConvLbl->setVisible(!mark.isEmpty());
-}
-
 void GatePassesIn::clearHeader()
 {
-    SupplyTime->setText(timeOfDayText(QTime::currentTime()));
+    startSupplyTime(SupplyTime);
     Terms->clear();
-    showMark({});
+    m_marks->clear();
 }
 
 void GatePassesIn::showHeader(const Recordset& header)
 {
     Terms->setText(header.text(QStringLiteral("Nature")));
-    showMark(header.text(QStringLiteral("text9")));
+    m_marks->showMark(header.text(QStringLiteral("text9")));
 }
 
 void GatePassesIn::fillHeader(HeaderRow& row)

@@ -2,6 +2,7 @@
 
 #include "documents/document_form.h"
 
+class ConversionMarks;
 class QLabel;
 class QPlainTextEdit;
 
@@ -44,5 +45,5 @@ protected:
     std::vector<SaveCheck> saveChecks() override;
 
 private:
-    void showMark(const QString& mark);
+    ConversionMarks* m_marks;
 };

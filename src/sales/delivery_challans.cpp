@@ -6,6 +6,7 @@
 #include "documents/header_text.h"
 #include "documents/party_boxes.h"
 #include "documents/print_settings_dialog.h"
+#include "documents/supply_boxes.h"
 #include "layouts/delivery_challan.h"
 #include "sales/sale_order_date.h"
 #include "ui/app_state.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTime>
 
 DocumentSettings DeliveryChallans::windowSettings()
 {
@@ -35,10 +35,8 @@ DocumentSettings DeliveryChallans::windowSettings()
     s.browseRight = 92;
     s.locations = {inventoryLocationBox()};
     s.headerTexts = {headerText("D1", "Purchase Order No.", "D1", 100),
-                     headerText("D1Dt", "Purchase Order Dated", "D1Date", 100),
-                     headerText("SupplyTime", "Time of Supply ", "text6", 250),
-                     headerText("Vehicle", "Vehicle Description ", "text7", 250),
-                     headerText("Driver", "Driver Name ", "text8", 250)};
+                     headerText("D1Dt", "Purchase Order Dated", "D1Date", 100)};
+    addSupplyTexts(s.headerTexts, QStringLiteral(" "));
     PartyBlock customer;
     customer.caption = QStringLiteral("Customer");
     s.party = customer;
@@ -64,11 +62,9 @@ DeliveryChallans::DeliveryChallans(QWidget* parent) : DocumentForm(windowSetting
 {
     D1 = headerBox(QStringLiteral("D1"));
     D1Dt = headerBox(QStringLiteral("D1Dt"));
-    SupplyTime = headerBox(QStringLiteral("SupplyTime"));
-    Vehicle = headerBox(QStringLiteral("Vehicle"));
-    Driver = headerBox(QStringLiteral("Driver"));
+    takeSupplyBoxes(*this, SupplyTime, Vehicle, Driver);
     takePartyBoxes(party(), PartyNameTxt, PartyAddress, PartyTel);
-    for (QLineEdit* box : {D1, D1Dt, SupplyTime, Vehicle, Driver, PartyTel})
+    for (QLineEdit* box : {D1, D1Dt, PartyTel})
         selectAllOnFocus(box);
 
     Terms = makeBox(QStringLiteral("Terms"), 250, this);
@@ -97,7 +93,7 @@ DeliveryChallans::DeliveryChallans(QWidget* parent) : DocumentForm(windowSetting
 void DeliveryChallans::clearHeader()
 {
     Terms->clear();
-    SupplyTime->setText(timeOfDayText(QTime::currentTime()));
+    startSupplyTime(SupplyTime);
     m_marks->clear();
 }
 

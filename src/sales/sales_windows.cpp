@@ -1,6 +1,7 @@
 #include "sales/sales_windows.h"
 
 #include "sales/delivery_challans.h"
+#include "sales/gate_passes_out.h"
 #include "sales/sale_invoices_simple.h"
 #include "sales/sale_orders.h"
 #include "sales/sale_orders_tracking.h"
@@ -14,6 +15,7 @@ void registerSalesWindows(WindowRegistry& registry)
                             [] { return new DeliveryChallans; });
     registry.registerWindow(QStringLiteral("SaleInvoicesSimple"), [] { return new SaleInvoicesSimple; });
     registry.registerWindow(QStringLiteral("SaleReturns"), [] { return new SaleReturns; });
+    registry.registerWindow(QStringLiteral("GatePassesOut"), [] { return new GatePassesOut; });
     registry.registerWindow(QStringLiteral("SaleOrdersTracking"),
                             [] { return new SaleOrdersTracking; });
 }

@@ -279,6 +279,8 @@ const Opens Entries[] = {
     {"RecordNew_0", "PurchaseBillsSimple", How::Child, 57},
     {"AdjMod_10", "PurchaseRequisitions", How::Child, 48},
     {"AdjMod_20", "GatePassesIn", How::Child, 152},
+    {"AdjMod_25", "GatePassesOut", How::Child, 156},
+    {"RecordNew_3", "GatePassesOut", How::Child, 156},
     {"AdjMod_27", "BillofMaterial", How::Child, 129},
     {"AdjMod_40", "ProductionNotes", How::Child, 132},
     {"AdjMod_45", "Production", How::Child, 132},
