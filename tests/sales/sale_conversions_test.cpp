@@ -6,7 +6,6 @@
 #include "sales/sale_invoices_simple.h"
 #include "sales/sales_windows.h"
 #include "stock/ledger_query.h"
-#include "support/fake_document_window.h"
 #include "support/message_double.h"
 #include "support/temp_database.h"
 #include "ui/app_state.h"
@@ -97,10 +96,6 @@ protected:
         WindowRegistry& registry = WindowRegistry::instance();
         registry.reset();
         registerSalesWindows(registry);
-        // Until the outward gate pass has its window, a stand-in takes the documents it is sent.
-        if (!registry.isRegistered(QStringLiteral("GatePassesOut")))
-            registry.registerWindow(QStringLiteral("GatePassesOut"),
-                                    [] { return new FakeDocumentWindow; });
     }
     void TearDown() override
     {
@@ -132,14 +127,10 @@ protected:
         EXPECT_NE(b, nullptr) << name;
         return b;
     }
-    // The document a window shows: a document window's own, or the stand-in's.
     static qint64 shownIn(QWidget* w)
     {
-        if (auto* form = qobject_cast<DocumentForm*>(w))
-            return form->shownTranNo();
-        if (auto* fake = qobject_cast<FakeDocumentWindow*>(w))
-            return fake->shown;
-        return 0;
+        auto* form = qobject_cast<DocumentForm*>(w);
+        return form ? form->shownTranNo() : 0;
     }
     static ConversionRunner* runner(DocumentForm& w, Conversion conversion)
     {
