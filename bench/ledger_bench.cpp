@@ -6,8 +6,15 @@
 #include "data/recordset.h"
 #include "firm_generator.h"
 #include "ledger_bench_support.h"
+#include "stock/inventory_ledgers.h"
 #include "stock/ledger_query.h"
+#include "ui/app_state.h"
+#include "ui/data_grid.h"
+#include "ui/data_source.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -48,6 +55,19 @@ const QString PlainPeriodLedger = QStringLiteral(
     "JOIN StockLocation sl ON sl.LocationID = f.LocationID WHERE t.Cancel = 0 AND t.invledger = 0 "
     "AND t.TranDate >= ? AND t.TranDate <= ? AND f.LocationID = ? AND f.ItemCode = ? "
     "ORDER BY t.TranDate, f.FlowId");
+
+// The best hand-written SQL for the same rows: the derived columns, the ledger's covering index
+// (read in ledger order, no sort) and the running balance as a window over it, copied by the
+// generic recordset.
+const QString BestSqlLedger = QStringLiteral(
+    "SELECT t.TranNo, t.TranType, t.D1, t.TranDate, tt.Name || ' No. ' || t.DocNo AS TranRefLong, "
+    "tt.short || ' ' || t.DocNo AS TranRefShort, t.text1 AS Text1, f.StockIn, f.StockOut, f.Unit, "
+    "f.Rate, f.GrossAmt, f.DiscRate, f.DiscAmt, f.ItemValue, round2(? + round2(SUM(COALESCE("
+    "f.StockIn, 0) - COALESCE(f.StockOut, 0)) OVER (ORDER BY f.LineDate, f.FlowId ROWS UNBOUNDED "
+    "PRECEDING))) AS Balance, sl.LocationName FROM StockFlow f "
+    "JOIN Transactions t ON t.TranNo = f.TranNo JOIN TranType tt ON tt.TranType = t.TranType "
+    "JOIN StockLocation sl ON sl.LocationID = f.LocationID "
+    "WHERE f.ItemCode = ? AND f.LineCounts = 1 AND +f.LocationID > 0 ORDER BY f.LineDate, f.FlowId");
 
 // The one window-function UPDATE that writes every counted line's running balance, over the
 // derived columns, writing every line.
@@ -118,6 +138,16 @@ void BM_ItemLedger_PlainJoin(benchmark::State& state)
 }
 BENCHMARK(BM_ItemLedger_PlainJoin)->Unit(benchmark::kMillisecond);
 
+void BM_ItemLedger_BestSql(benchmark::State& state)
+{
+    int n = 0;
+    qint64 rows = 0;
+    for (auto _ : state)
+        rows += db().query(BestSqlLedger, {0.0, nextItem(n)}).recordCount();
+    state.counters["lines"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ItemLedger_BestSql)->Unit(benchmark::kMillisecond);
+
 void BM_ItemLedger_PopularItem_Ours(benchmark::State& state)
 {
     int n = 0;
@@ -147,20 +177,62 @@ void BM_ItemLedger_BusiestItem_PlainJoin(benchmark::State& state)
 }
 BENCHMARK(BM_ItemLedger_BusiestItem_PlainJoin)->Unit(benchmark::kMillisecond);
 
-// The most popular stock item.
+void BM_ItemLedger_BusiestItem_BestSql(benchmark::State& state)
+{
+    qint64 rows = 0;
+    for (auto _ : state)
+        rows += db().query(BestSqlLedger, {0.0, QStringLiteral("Service")}).recordCount();
+    state.counters["lines"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ItemLedger_BusiestItem_BestSql)->Unit(benchmark::kMillisecond);
+
+// The window, from pressing Display to a grid filled with the busiest item's lines and painted.
+void BM_LedgerWindow_BusiestItem_Display(benchmark::State& state)
+{
+    InventoryLedgers window;
+    window.resize(1200, 700);
+    window.show();
+    window.ICode->setText(QStringLiteral("Service"));
+    qint64 rows = 0;
+    for (auto _ : state) {
+        window.ViewBttn->click();
+        window.DetailGrid->viewport()->repaint();
+        rows += window.DetailGrid->realRows();
+    }
+    state.counters["lines"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LedgerWindow_BusiestItem_Display)->Unit(benchmark::kMillisecond);
+
+// The most popular stock item (about 450 lines at 1M lines, 2,200 at 5M).
+QString mostPopularItem()
+{
+    static const QString item =
+        db().scalar(QStringLiteral("SELECT ItemCode FROM StockFlow WHERE LineCounts = 1 AND "
+                                   "ItemCode <> 'Service' GROUP BY ItemCode ORDER BY count(*) "
+                                   "DESC LIMIT 1"))
+            .toString();
+    return item;
+}
+
 void BM_ItemLedger_PopularItem2000_Ours(benchmark::State& state)
 {
     qint64 rows = 0;
-    const QString item = db().scalar(QStringLiteral("SELECT ItemCode FROM StockFlow WHERE "
-                                                    "LineCounts = 1 AND ItemCode <> 'Service' "
-                                                    "GROUP BY ItemCode ORDER BY count(*) DESC "
-                                                    "LIMIT 1"))
-                             .toString();
+    const QString item = mostPopularItem();
     for (auto _ : state)
         rows += loadLedgerRows(everything(item)).bin.recordCount();
     state.counters["lines"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ItemLedger_PopularItem2000_Ours)->Unit(benchmark::kMillisecond);
+
+void BM_ItemLedger_PopularItem2000_BestSql(benchmark::State& state)
+{
+    qint64 rows = 0;
+    const QString item = mostPopularItem();
+    for (auto _ : state)
+        rows += db().query(BestSqlLedger, {0.0, item}).recordCount();
+    state.counters["lines"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ItemLedger_PopularItem2000_BestSql)->Unit(benchmark::kMillisecond);
 
 void BM_ItemLedger_PeriodAndLocation_Ours(benchmark::State& state)
 {
@@ -282,10 +354,11 @@ void checkAndPrintPlans()
                 stored ? "equal" : "DIFFER FROM");
 
     const SqlFragment brought = broughtForwardQuery(periodAndLocation(firmItemCode(600)));
-    const SqlFragment ledger = ledgerLinesQuery(everything(firmItemCode(600)), 0);
-    const SqlFragment period = ledgerLinesQuery(periodAndLocation(firmItemCode(600)), 0);
+    const SqlFragment ledger = ledgerLinesQuery(everything(firmItemCode(600)));
+    const SqlFragment period = ledgerLinesQuery(periodAndLocation(firmItemCode(600)));
     printPlan("item ledger, ours", ledger.sql, ledger.params);
     printPlan("item ledger, plain join", PlainLedger, {0.0, firmItemCode(600)});
+    printPlan("item ledger, best hand-written SQL", BestSqlLedger, {0.0, firmItemCode(600)});
     printPlan("brought forward (period and location), ours", brought.sql, brought.params);
     printPlan("item ledger (period and location), ours", period.sql, period.params);
     const SqlFragment update = runningBalanceUpdate();
@@ -298,13 +371,18 @@ void checkAndPrintPlans()
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     FirmCopy firm;
     if (!firm.isOpen())
         return 2;
+    AppState::instance().NOLMUser = 1;
+    AppState::instance().InvListRst.load();
     checkAndPrintPlans();
     std::fflush(stdout);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    AppState::instance().InvListRst.close();
     return 0;
 }

@@ -114,6 +114,7 @@ void Database::close()
 {
     if (!m_db)
         return;
+    m_kept.clear();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_path.clear();
@@ -320,6 +321,18 @@ QVariant Statement::value(int column) const
     }
 }
 
+QVariant Statement::value(int column, const QVariant& above) const
+{
+    if (sqlite3_column_type(m_stmt, column) != SQLITE_TEXT ||
+        above.typeId() != QMetaType::QString)
+        return value(column);
+    const QUtf8StringView text(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column)),
+                               sqlite3_column_bytes(m_stmt, column));
+    if (QAnyStringView::equal(text, above.toString()))
+        return above;
+    return QVariant(text.toString());
+}
+
 void StatementCache::execute(const QString& sql, const QVariantList& params)
 {
     auto& slot = m_statements[sql];
@@ -331,6 +344,27 @@ void StatementCache::execute(const QString& sql, const QVariantList& params)
     }
     while (slot->step()) {
     }
+}
+
+ReusedStatement::ReusedStatement(Database& db, const QString& sql, const QVariantList& params)
+    : m_db(db), m_handle(db.handle()), m_sql(sql)
+{
+    const auto kept = db.m_kept.find(sql);
+    if (kept == db.m_kept.end()) {
+        m_statement = std::make_unique<Statement>(db, sql, params);
+        return;
+    }
+    m_statement = std::move(kept->second);
+    db.m_kept.erase(kept);
+    m_statement->bindAll(params);
+}
+
+ReusedStatement::~ReusedStatement()
+{
+    m_statement->reset();
+    // A statement of a connection closed meanwhile is finished here.
+    if (m_db.handle() == m_handle)
+        m_db.m_kept.try_emplace(m_sql, std::move(m_statement));
 }
 
 // --- Transaction -----------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 class Recordset;
+class Statement;
 enum class LockMode;
 
 // A failed database call: carries SQLite's own message (and the statement, for the log).
@@ -68,8 +69,11 @@ private:
     Database& operator=(const Database&) = delete;
 
     void configure();
+    friend class ReusedStatement;
 
     sqlite3* m_db = nullptr;
+    // Statements kept prepared by their text (ReusedStatement); finished before the close.
+    std::unordered_map<QString, std::unique_ptr<Statement>> m_kept;
     QString m_path;
     bool m_created = false;
 };
@@ -89,6 +93,9 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     QVariant value(int column) const;
+    // The same; a text equal to `above` (the column's value in the row before) comes back as
+    // `above` itself, shared rather than copied again.
+    QVariant value(int column, const QVariant& above) const;
 
 private:
     [[noreturn]] void fail(int rc) const;
@@ -107,6 +114,26 @@ public:
 private:
     Database& m_db;
     std::unordered_map<QString, std::unique_ptr<Statement>> m_statements;
+};
+
+// A query run again and again with other values (one item's ledger after another): its
+// statement stays prepared on the connection, is bound to `params` here and is reset when this
+// goes out of scope, so that no read stays open. A second use of the same text while the first
+// is running gets a statement of its own.
+class ReusedStatement {
+public:
+    ReusedStatement(Database& db, const QString& sql, const QVariantList& params = {});
+    ~ReusedStatement();
+    ReusedStatement(const ReusedStatement&) = delete;
+    ReusedStatement& operator=(const ReusedStatement&) = delete;
+    Statement& operator*() const { return *m_statement; }
+    Statement* operator->() const { return m_statement.get(); }
+
+private:
+    Database& m_db;
+    sqlite3* m_handle;
+    QString m_sql;
+    std::unique_ptr<Statement> m_statement;
 };
 
 // BEGIN IMMEDIATE … COMMIT; rolls back when left without commit(). Nested use becomes a

@@ -242,8 +242,11 @@ CREATE INDEX IF NOT EXISTS StockFlow_ItemLocation ON StockFlow (ItemCode, Locati
 CREATE INDEX IF NOT EXISTS StockFlow_Counted
     ON StockFlow (LineCounts, ItemCode, LocationID, LineDate, StockIn, StockOut)
     WHERE LineCounts = 1;
--- A ledger's lines in the order it shows them: by date, then entry order (the row id).
-CREATE INDEX IF NOT EXISTS StockFlow_Ledger ON StockFlow (ItemCode, LineDate)
+-- A ledger reads its lines from this index alone, in the order it shows them (date, then entry
+-- order), with every line column it shows: no look-up in the table and no sort.
+CREATE INDEX IF NOT EXISTS StockFlow_LedgerLines
+    ON StockFlow (ItemCode, LineDate, FlowId, LineCounts, LocationID, TranNo, StockIn, StockOut,
+                  Unit, Rate, GrossAmt, DiscRate, DiscAmt, ItemValue)
     WHERE LineCounts = 1;
 -- The weighted cost of an item reads only this index.
 CREATE INDEX IF NOT EXISTS StockFlow_Costed
@@ -386,6 +389,13 @@ void upgradeFromVersion1(Database& db)
     createDerivedSchema(db);
 }
 
+// Version 2 had a ledger index of dates only, which sent every line to the table.
+void upgradeFromVersion2(Database& db)
+{
+    db.execute(QStringLiteral("DROP INDEX IF EXISTS StockFlow_Ledger"));
+    createDerivedSchema(db);
+}
+
 [[noreturn]] void refuse(const QString& path, const QString& reason)
 {
     Database::instance().close();
@@ -410,11 +420,14 @@ void openTarvixDatabase(const QString& path)
             refuse(path, QStringLiteral("the database was written by a newer version of Tarvix."));
         if (version == TarvixSchemaVersion)
             return;
-        if (version == 1) {
+        if (version == 1 || version == 2) {
             Transaction transaction(db);
             // Another Tarvix may have upgraded the file meanwhile; the write lock settles it.
-            if (db.scalar(QStringLiteral("PRAGMA user_version")).toInt() == 1) {
+            const int found = db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+            if (found == 1)
                 upgradeFromVersion1(db);
+            if (found == 1 || found == 2) {
+                upgradeFromVersion2(db);
                 db.execute(QStringLiteral("PRAGMA user_version = %1").arg(TarvixSchemaVersion));
             }
             transaction.commit();

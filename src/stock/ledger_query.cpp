@@ -22,9 +22,11 @@ SqlFragment periodLines(const QString& alias, bool period, const QDate& from, co
 // The ledger leaves out lines without a proper location unless one location is chosen. The
 // unary + keeps the test off the indexes, so that the lines are read in ledger order from the
 // ledger's own index rather than by location and sorted again.
-QString ledgerLocation(const LedgerChoice& choice, const QString& alias)
+SqlFragment ledgerLocation(const LedgerChoice& choice, const QString& alias)
 {
-    return choice.location == 0 ? QStringLiteral(" AND +%1.LocationID > 0").arg(alias) : QString();
+    if (choice.location == 0)
+        return {QStringLiteral(" AND +%1.LocationID > 0").arg(alias), {}};
+    return {QStringLiteral(" AND +%1.LocationID = ?").arg(alias), {choice.location}};
 }
 
 // The running quantity of a line: every line before it in ledger order, and itself.
@@ -56,18 +58,21 @@ SqlFragment selectionCondition(const BinSelection& selection, const QString& ali
 
 SqlFragment broughtForwardQuery(const LedgerChoice& choice)
 {
+    // Summed from the balances' index: by item, location and date.
     const SqlFragment before =
         countedLinesCondition(StockScope::before(choice.from, choice.location));
+    const QString everyLocation =
+        choice.location == 0 ? ledgerLocation(choice, QStringLiteral("f")).sql : QString();
     return {QStringLiteral(
                 "SELECT %1 FROM StockFlow f WHERE %2%3 AND f.ItemCode = ? GROUP BY f.ItemCode")
-                .arg(balanceExpression(), before.sql, ledgerLocation(choice, QStringLiteral("f"))),
+                .arg(balanceExpression(), before.sql, everyLocation),
             before.params + QVariantList{choice.itemCode}};
 }
 
-SqlFragment ledgerLinesQuery(const LedgerChoice& choice, double opening)
+SqlFragment ledgerLinesQuery(const LedgerChoice& choice)
 {
-    const SqlFragment lines =
-        periodLines(QStringLiteral("f"), choice.period, choice.from, choice.to, choice.location);
+    const SqlFragment lines = periodLines(QStringLiteral("f"), choice.period, choice.from, choice.to);
+    const SqlFragment location = ledgerLocation(choice, QStringLiteral("f"));
     // Lines of a location or type the tables do not name are not listed, so they take no
     // part in the running balance either.
     const QString sql =
@@ -78,16 +83,57 @@ SqlFragment ledgerLinesQuery(const LedgerChoice& choice, double opening)
                        "t.text1 AS Text1, f.StockIn AS StockIn, f.StockOut AS StockOut, f.Unit AS "
                        "Unit, f.Rate AS Rate, "
                        "f.GrossAmt AS GrossAmt, f.DiscRate AS DiscRate, f.DiscAmt AS DiscAmt, "
-                       "f.ItemValue AS ItemValue, "
-                       "round2(? + %1) AS Balance, sl.LocationName AS LocationName "
+                       "f.ItemValue AS ItemValue, sl.LocationName AS LocationName "
                        "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
                        "JOIN TranType tt ON tt.TranType = t.TranType "
                        "JOIN StockLocation sl ON sl.LocationID = f.LocationID "
-                       "WHERE %2%3 AND f.ItemCode = ? ORDER BY f.LineDate, f.FlowId")
-            .arg(runningBalance(QStringLiteral("f")), lines.sql,
-                 ledgerLocation(choice, QStringLiteral("f")));
-    return {sql, QVariantList{opening} + lines.params + QVariantList{choice.itemCode}};
+                       "WHERE f.ItemCode = ? AND %1%2 ORDER BY f.LineDate, f.FlowId")
+            .arg(lines.sql, location.sql);
+    return {sql, QVariantList{choice.itemCode} + lines.params + location.params};
 }
+
+namespace {
+
+// Copies the rows of the lines query, with the running balance after each line inserted before
+// the last column (LocationName). A text equal to the one above it in its column shares its
+// copy: units, locations, dates and parties repeat from line to line.
+std::vector<QVector<QVariant>> readLedgerLines(Statement& lines, LedgerResult& result)
+{
+    const int columns = lines.columnCount();
+    const int in = columns - 9;
+    const int out = columns - 8;
+    std::vector<QVector<QVariant>> rows;
+    QVector<QVariant> above(columns);
+    double running = 0;
+    double totalIn = 0;
+    double totalOut = 0;
+    while (lines.step()) {
+        QVector<QVariant> row;
+        row.reserve(columns + 1);
+        for (int c = 0; c < columns; ++c) {
+            if (c == columns - 1)
+                row.append(QVariant()); // the balance, below
+            QVariant value = lines.value(c, above[c]);
+            row.append(value);
+            above[c] = std::move(value);
+        }
+        const double lineIn = row[in].toDouble();
+        const double lineOut = row[out].toDouble();
+        // Summed as the database sums a window, line by line: the same figures as a stored
+        // running balance.
+        running += lineIn - lineOut;
+        row[columns - 1] = round2(result.opening + round2(running));
+        totalIn += lineIn;
+        totalOut += lineOut;
+        rows.push_back(std::move(row));
+    }
+    result.totalIn = round2(totalIn);
+    result.totalOut = round2(totalOut);
+    result.closing = round2(result.opening + totalIn - totalOut);
+    return rows;
+}
+
+} // namespace
 
 LedgerResult loadLedgerRows(const LedgerChoice& choice)
 {
@@ -95,28 +141,19 @@ LedgerResult loadLedgerRows(const LedgerChoice& choice)
     LedgerResult result;
     if (choice.period) {
         const SqlFragment brought = broughtForwardQuery(choice);
-        Statement row(db, brought.sql, brought.params);
-        if (row.step()) {
+        ReusedStatement row(db, brought.sql, brought.params);
+        if (row->step()) {
             result.broughtForward = true;
-            result.opening = row.value(0).toDouble();
+            result.opening = row->value(0).toDouble();
         }
     }
-    const SqlFragment lines = ledgerLinesQuery(choice, result.opening);
-    result.bin = db.query(lines.sql, lines.params);
-
-    double totalIn = 0;
-    double totalOut = 0;
-    const Recordset& rows = result.bin;
-    const int in = rows.fieldIndex(QStringLiteral("StockIn"));
-    const int out = rows.fieldIndex(QStringLiteral("StockOut"));
-    for (int row = 0; row < rows.recordCount(); ++row) {
-        totalIn += rows.valueAt(row, in).toDouble();
-        totalOut += rows.valueAt(row, out).toDouble();
-    }
-    result.totalIn = round2(totalIn);
-    result.totalOut = round2(totalOut);
-    result.closing = round2(result.opening + totalIn - totalOut);
-    result.bin.moveFirst();
+    const SqlFragment query = ledgerLinesQuery(choice);
+    ReusedStatement lines(db, query.sql, query.params);
+    QStringList fields;
+    for (int c = 0; c < lines->columnCount(); ++c)
+        fields << lines->columnName(c);
+    fields.insert(fields.size() - 1, QStringLiteral("Balance"));
+    result.bin = Recordset::fromRows(fields, readLedgerLines(*lines, result));
     return result;
 }
 
@@ -124,11 +161,14 @@ SqlFragment runningBalanceUpdate()
 {
     const SqlFragment counted = countedLinesCondition(StockScope{}, QStringLiteral("f"));
     // One balance per item over every location; a stored value that is already right is not
-    // written again. Taken in line order, the rows are written in the table's own order.
+    // written again. The ledger's index gives the lines of each item in ledger order with their
+    // quantities (the planner would rather sort the balances' index); taken in line order, the
+    // rows are written in the table's own order.
     return {
         QStringLiteral(
             "UPDATE StockFlow SET Balance = r.RunningBalance FROM ("
-            " SELECT f.FlowId AS FlowId, %1 AS RunningBalance FROM StockFlow f WHERE %2"
+            " SELECT f.FlowId AS FlowId, %1 AS RunningBalance"
+            " FROM StockFlow f INDEXED BY StockFlow_LedgerLines WHERE %2"
             " ORDER BY f.FlowId) r "
             "WHERE StockFlow.FlowId = r.FlowId AND StockFlow.Balance IS NOT r.RunningBalance")
             .arg(runningBalance(QStringLiteral("f"), QStringLiteral("f.ItemCode")), counted.sql),

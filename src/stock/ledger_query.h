@@ -33,9 +33,10 @@ struct LedgerResult {
 // The counted lines of one item, with the running balance after each line.
 LedgerResult loadLedgerRows(const LedgerChoice& choice);
 // Its two statements: the balance brought forward (no row when the item has no counted line
-// before the period) and the lines, whose running balance starts at `opening`.
+// before the period) and the lines in ledger order (every field but Balance, which
+// loadLedgerRows() works out while it copies them).
 SqlFragment broughtForwardQuery(const LedgerChoice& choice);
-SqlFragment ledgerLinesQuery(const LedgerChoice& choice, double opening);
+SqlFragment ledgerLinesQuery(const LedgerChoice& choice);
 
 // Which items get a bin card.
 struct BinSelection {

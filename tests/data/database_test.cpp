@@ -90,4 +90,32 @@ TEST(Opening, FolderThatCannotBeMadeFails)
     EXPECT_FALSE(Database::instance().isOpen());
 }
 
+// A kept statement reads the file that is open now, never one closed before, and a second use
+// of the same text while the first still reads gets its own statement.
+TEST(ReusedStatements, FollowTheOpenFileAndDoNotShareACursor)
+{
+    QTemporaryDir dir;
+    Database& db = Database::instance();
+    const QString sql = QStringLiteral("SELECT v FROM t WHERE v >= ? ORDER BY v");
+    for (const char* file : {"a.db", "b.db"}) {
+        db.open(dir.filePath(file));
+        db.execute(QStringLiteral("CREATE TABLE t (v TEXT)"));
+        db.execute(QStringLiteral("INSERT INTO t VALUES (?), (?)"),
+                   {QString::fromLatin1(file), QStringLiteral("z")});
+        for (int run = 0; run < 2; ++run) {
+            ReusedStatement outer(db, sql, {QString()});
+            ASSERT_TRUE(outer->step());
+            EXPECT_EQ(outer->value(0).toString(), QString::fromLatin1(file));
+            {
+                ReusedStatement inner(db, sql, {QStringLiteral("y")});
+                ASSERT_TRUE(inner->step());
+                EXPECT_EQ(inner->value(0).toString(), "z");
+            }
+            ASSERT_TRUE(outer->step());
+            EXPECT_EQ(outer->value(0).toString(), "z");
+        }
+        db.close();
+    }
+}
+
 } // namespace

@@ -127,6 +127,32 @@ TEST_F(LedgerQueryTest, StoredRunningBalanceFollowsTheLedgerAndSkipsLinesThatDoN
     EXPECT_EQ(recomputeRunningBalances(), 0);
 }
 
+// Every shape of the ledger reads its lines in ledger order straight from an index, with no
+// sort of its own, whatever the size of the firm; so does the running total of the stored
+// balances (which only sorts what it writes into the table's order).
+TEST_F(LedgerQueryTest, LinesAreReadInLedgerOrderWithoutASort)
+{
+    const struct {
+        const char* name;
+        SqlFragment query;
+        const char* noSort;
+    } cases[] = {
+        {"every date and location", ledgerLinesQuery(choose("A0001")), "TEMP B-TREE"},
+        {"period", ledgerLinesQuery(choose("A0001", day(5), day(12))), "TEMP B-TREE"},
+        {"location", ledgerLinesQuery(choose("A0001", {}, {}, 2)), "TEMP B-TREE"},
+        {"period and location", ledgerLinesQuery(choose("A0001", day(5), day(12), 2)),
+         "TEMP B-TREE"},
+        {"stored balances", runningBalanceUpdate(), "RIGHT PART OF ORDER BY"},
+    };
+    for (const auto& c : cases) {
+        const QStringList plan =
+            column(db.query("EXPLAIN QUERY PLAN " + c.query.sql, c.query.params), "detail");
+        SCOPED_TRACE(std::string(c.name) + ":\n" + plan.join('\n').toStdString());
+        EXPECT_EQ(plan.filter("COVERING INDEX StockFlow_LedgerLines").size(), 1);
+        EXPECT_TRUE(plan.filter(c.noSort).isEmpty());
+    }
+}
+
 TEST_F(LedgerQueryTest, BinCardsCarryOpeningClosingAndTheStoredBalances)
 {
     addLedgerDocuments();
