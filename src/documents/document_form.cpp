@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/number.h"
 #include "documents/amount_in_words.h"
+#include "documents/conversion_marks.h"
 #include "documents/document_conversion.h"
 #include "documents/document_lines.h"
 #include "documents/document_numbers.h"
@@ -674,6 +675,8 @@ void DocumentForm::NewDocument()
         clearHeaderBox(headerBoxes[i], m_settings.headerTexts[i]);
     if (m_party)
         m_party->clear();
+    if (m_marks)
+        m_marks->clear();
     clearHeader();
     bindGrid();
     UpdateTotals();
@@ -786,6 +789,8 @@ void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
         m_party->setValues(valueText(header.value(block.nameColumn)), valueText(header.value(block.addressColumn)),
                            valueText(header.value(block.telColumn)));
     }
+    if (m_marks)
+        m_marks->showMarks(header.text(QStringLiteral("text9")), header.text(QStringLiteral("text10")));
     showHeader(header);
     bindGrid();
     UpdateTotals();
@@ -984,6 +989,13 @@ void DocumentForm::ValidateAndSave()
         }
         break;
     }
+}
+
+ConversionMarks* DocumentForm::addConversionMarks(int marks)
+{
+    m_marks = new ConversionMarks(this, marks);
+    m_header->addLayout(m_marks, headerRows(), 1);
+    return m_marks;
 }
 
 QPushButton* DocumentForm::addConversion(Conversion conversion)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class ConversionMarks;
 class ConversionRunner;
 class DataCombo;
 enum class Conversion;
@@ -176,6 +177,9 @@ protected:
     // input until the conversion has run, and shows a new document after it (or the saved one
     // again after a failure).
     QPushButton* addConversion(Conversion conversion);
+    // "Converted To:" and the marks the conversions wrote (text9 and, with two, text10) as the
+    // next header row: blank for a new document, filled for a shown one.
+    ConversionMarks* addConversionMarks(int marks = 2);
     // The conversion that the save with this AfterSaveAction code starts, if the window has one.
     ConversionRunner* conversionRunner(int afterSaveAction) const;
 
@@ -274,5 +278,6 @@ private:
     bool m_busy = false;
     std::function<void()> m_pending;
     std::vector<ConversionRunner*> m_conversions;
+    ConversionMarks* m_marks = nullptr;
     QList<QPointer<QWidget>> m_lockedWidgets;
 };

@@ -70,10 +70,9 @@ GatePassesIn::GatePassesIn(QWidget* parent) : DocumentForm(windowSettings(), par
     for (QWidget* w : std::initializer_list<QWidget*>{TLbl, TInc, AmtWords})
         w->hide();
 
-    m_marks = new ConversionMarks(this, 1);
-    ConvLbl = m_marks->ConvLbl;
-    ConvLbl1 = m_marks->ConvLbl1;
-    headerLayout()->addLayout(m_marks, headerRows(), 1);
+    ConversionMarks* marks = addConversionMarks(1);
+    ConvLbl = marks->ConvLbl;
+    ConvLbl1 = marks->ConvLbl1;
 
     ConvertBttn4 = addConversion(Conversion::GatePassInToPurchaseBill);
     Form_Load();
@@ -108,13 +107,11 @@ void GatePassesIn::clearHeader()
 {
     startSupplyTime(SupplyTime);
     Terms->clear();
-    m_marks->clear();
 }
 
 void GatePassesIn::showHeader(const Recordset& header)
 {
     Terms->setText(header.text(QStringLiteral("Nature")));
-    m_marks->showMark(header.text(QStringLiteral("text9")));
 }
 
 void GatePassesIn::fillHeader(HeaderRow& row)

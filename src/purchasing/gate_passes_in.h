@@ -2,7 +2,6 @@
 
 #include "documents/document_form.h"
 
-class ConversionMarks;
 class QLabel;
 class QPlainTextEdit;
 
@@ -45,5 +44,4 @@ protected:
     std::vector<SaveCheck> saveChecks() override;
 
 private:
-    ConversionMarks* m_marks;
 };

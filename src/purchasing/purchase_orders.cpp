@@ -56,15 +56,14 @@ PurchaseOrders::PurchaseOrders(QWidget* parent) : DocumentForm(windowSettings(),
     Conditions->setObjectName(QStringLiteral("Conditions"));
     Conditions->setTabChangesFocus(true);
     Conditions->setFixedHeight(Conditions->fontMetrics().height() * 4 + 12);
-    m_marks = new ConversionMarks(this);
-    ConvLbl = m_marks->ConvLbl;
-    ConvLbl1 = m_marks->ConvLbl1;
-    ConvLbl2 = m_marks->ConvLbl2;
     QGridLayout* header = headerLayout();
     int row = headerRows();
     header->addWidget(new QLabel(QStringLiteral("Terms & Conditions"), this), row, 0);
-    header->addWidget(Conditions, row++, 1);
-    header->addLayout(m_marks, row, 1);
+    header->addWidget(Conditions, row, 1);
+    ConversionMarks* marks = addConversionMarks();
+    ConvLbl = marks->ConvLbl;
+    ConvLbl1 = marks->ConvLbl1;
+    ConvLbl2 = marks->ConvLbl2;
 
     SetBttn = makeButton(QStringLiteral("Print Settings"), QStringLiteral("SetBttn"), this);
     TermsDef = makeButton(QStringLiteral("Set as Default Terms && Conditions"),
@@ -81,7 +80,6 @@ PurchaseOrders::PurchaseOrders(QWidget* parent) : DocumentForm(windowSettings(),
 // A new order starts with the company's default terms and conditions.
 void PurchaseOrders::clearHeader()
 {
-    m_marks->clear();
     QString terms;
     try {
         terms = valueText(Database::instance().scalar(
@@ -95,7 +93,6 @@ void PurchaseOrders::clearHeader()
 void PurchaseOrders::showHeader(const Recordset& header)
 {
     Conditions->setPlainText(header.text(QStringLiteral("text8")));
-    m_marks->showMarks(header.text(QStringLiteral("text9")), header.text(QStringLiteral("text10")));
 }
 
 void PurchaseOrders::fillHeader(HeaderRow& row)

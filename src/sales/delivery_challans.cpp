@@ -69,11 +69,10 @@ DeliveryChallans::DeliveryChallans(QWidget* parent) : DocumentForm(windowSetting
 
     Terms = makeBox(QStringLiteral("Terms"), 250, this);
     Terms->hide();
-    m_marks = new ConversionMarks(this);
-    ConvLbl = m_marks->ConvLbl;
-    ConvLbl1 = m_marks->ConvLbl1;
-    ConvLbl2 = m_marks->ConvLbl2;
-    headerLayout()->addLayout(m_marks, headerRows(), 1);
+    ConversionMarks* marks = addConversionMarks();
+    ConvLbl = marks->ConvLbl;
+    ConvLbl1 = marks->ConvLbl1;
+    ConvLbl2 = marks->ConvLbl2;
 
     // The conversions come before the print settings in the button row.
     ConvertBttn4 = addConversion(Conversion::DeliveryChallanToSaleInvoice);
@@ -94,13 +93,11 @@ void DeliveryChallans::clearHeader()
 {
     Terms->clear();
     startSupplyTime(SupplyTime);
-    m_marks->clear();
 }
 
 void DeliveryChallans::showHeader(const Recordset& header)
 {
     Terms->setText(header.text(QStringLiteral("Nature")));
-    m_marks->showMarks(header.text(QStringLiteral("text9")), header.text(QStringLiteral("text10")));
 }
 
 void DeliveryChallans::fillHeader(HeaderRow& row)

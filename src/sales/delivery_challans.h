@@ -2,7 +2,6 @@
 
 #include "documents/document_form.h"
 
-class ConversionMarks;
 class QLabel;
 class QPlainTextEdit;
 
@@ -48,5 +47,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ConversionMarks* m_marks;
 };

@@ -92,10 +92,9 @@ GatePassesOut::GatePassesOut(QWidget* parent) : DocumentForm(windowSettings(), p
 
     Terms = makeBox(QStringLiteral("Terms"), 250, this);
     Terms->hide();
-    m_marks = new ConversionMarks(this, 1);
-    ConvLbl = m_marks->ConvLbl;
-    ConvLbl1 = m_marks->ConvLbl1;
-    headerLayout()->addLayout(m_marks, headerRows(), 1);
+    ConversionMarks* marks = addConversionMarks(1);
+    ConvLbl = marks->ConvLbl;
+    ConvLbl1 = marks->ConvLbl1;
 
     ConvertBttn4 = addConversion(Conversion::GatePassOutToSaleInvoice);
 
@@ -111,13 +110,11 @@ void GatePassesOut::clearHeader()
 {
     Terms->clear();
     startSupplyTime(SupplyTime);
-    m_marks->clear();
 }
 
 void GatePassesOut::showHeader(const Recordset& header)
 {
     Terms->setText(header.text(QStringLiteral("Nature")));
-    m_marks->showMark(header.text(QStringLiteral("text9")));
 }
 
 void GatePassesOut::fillHeader(HeaderRow& row)

@@ -2,7 +2,6 @@
 
 #include "documents/document_form.h"
 
-class ConversionMarks;
 class QLabel;
 class QPlainTextEdit;
 
@@ -49,7 +48,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ConversionMarks* m_marks;
 };
 
 // The find dialog of outward gate passes: the challans' design (number, date, order number,

@@ -68,11 +68,10 @@ TotalsPanelSettings SaleInvoicesSimple::totalsSettings()
 SaleInvoicesSimple::SaleInvoicesSimple(QWidget* parent)
     : SaleInvoicesSimple(windowSettings(), totalsSettings(), parent)
 {
-    m_marks = new ConversionMarks(this);
-    ConvLbl = m_marks->ConvLbl;
-    ConvLbl1 = m_marks->ConvLbl1;
-    ConvLbl2 = m_marks->ConvLbl2;
-    headerLayout()->addLayout(m_marks, headerRows(), 1);
+    ConversionMarks* marks = addConversionMarks();
+    ConvLbl = marks->ConvLbl;
+    ConvLbl1 = marks->ConvLbl1;
+    ConvLbl2 = marks->ConvLbl2;
 
     ConvertBttn2 = addConversion(Conversion::SaleInvoiceToDeliveryChallan);
     ConvertBttn3 = addConversion(Conversion::SaleInvoiceToGatePassOut);
@@ -106,20 +105,6 @@ void SaleInvoicesSimple::D1_LostFocus()
 void SaleInvoicesSimple::SetBttn_Click()
 {
     PrintSettingsDialog::run(PrintSettingsKind::saleInvoice(), this);
-}
-
-void SaleInvoicesSimple::clearHeader()
-{
-    TradingDocumentForm::clearHeader();
-    if (m_marks)
-        m_marks->clear();
-}
-
-void SaleInvoicesSimple::showHeader(const Recordset& header)
-{
-    TradingDocumentForm::showHeader(header);
-    if (m_marks)
-        m_marks->showMarks(header.text(QStringLiteral("text9")), header.text(QStringLiteral("text10")));
 }
 
 DocumentForm::SaveCheck SaleInvoicesSimple::invoiceNumberCheck()

@@ -2,7 +2,6 @@
 
 #include "documents/trading_document_form.h"
 
-class ConversionMarks;
 class QLabel;
 class QPlainTextEdit;
 
@@ -49,13 +48,8 @@ protected:
     SaleInvoicesSimple(DocumentSettings settings, const TotalsPanelSettings& totals, QWidget* parent);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void clearHeader() override;
-    void showHeader(const Recordset& header) override;
     std::vector<SaveCheck> saveChecks() override;
 
     // The duplicate test with the invoice's message over types 31 and 32.
     SaveCheck invoiceNumberCheck();
-
-private:
-    ConversionMarks* m_marks = nullptr;
 };

@@ -59,11 +59,10 @@ SaleOrders::SaleOrders(QWidget* parent) : DocumentForm(windowSettings(), parent)
     D1->setAlignment(Qt::AlignCenter);
     D1Dt->setAlignment(Qt::AlignCenter);
 
-    m_marks = new ConversionMarks(this);
-    ConvLbl = m_marks->ConvLbl;
-    ConvLbl1 = m_marks->ConvLbl1;
-    ConvLbl2 = m_marks->ConvLbl2;
-    headerLayout()->addLayout(m_marks, headerRows(), 1);
+    ConversionMarks* marks = addConversionMarks();
+    ConvLbl = marks->ConvLbl;
+    ConvLbl1 = marks->ConvLbl1;
+    ConvLbl2 = marks->ConvLbl2;
     ConvertBttn2 = addConversion(Conversion::SaleOrderToDeliveryChallan);
     ConvertBttn4 = addConversion(Conversion::SaleOrderToSaleInvoice);
 
@@ -74,16 +73,6 @@ SaleOrders::SaleOrders(QWidget* parent) : DocumentForm(windowSettings(), parent)
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     Form_Load();
-}
-
-void SaleOrders::clearHeader()
-{
-    m_marks->clear();
-}
-
-void SaleOrders::showHeader(const Recordset& header)
-{
-    m_marks->showMarks(header.text(QStringLiteral("text9")), header.text(QStringLiteral("text10")));
 }
 
 std::vector<DocumentForm::SaveCheck> SaleOrders::saveChecks()

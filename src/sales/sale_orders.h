@@ -2,7 +2,6 @@
 
 #include "documents/document_form.h"
 
-class ConversionMarks;
 class QLabel;
 class QPlainTextEdit;
 
@@ -31,10 +30,5 @@ public:
     QPushButton* ConvertBttn4; // "Convert Invoice"
 
 protected:
-    void clearHeader() override;
-    void showHeader(const Recordset& header) override;
     std::vector<SaveCheck> saveChecks() override;
-
-private:
-    ConversionMarks* m_marks;
 };
