@@ -257,6 +257,10 @@ void DocumentForm::buildControls()
     for (const HeaderText& text : m_settings.headerTexts) {
         QWidget* box = makeHeaderBox(text);
         headerBoxes.push_back(box);
+        if (text.hidden) {
+            box->hide();
+            continue;
+        }
         m_header->addWidget(label(this, text.label), row, 0);
         m_header->addWidget(box, row++, 1, text.kind == HeaderText::Date ? Qt::AlignLeft : Qt::Alignment());
     }
@@ -396,7 +400,7 @@ void DocumentForm::clearHeaderBox(QWidget* box, const HeaderText& text)
     if (text.kind == HeaderText::Date)
         static_cast<QDateEdit*>(box)->setDate(QDate::currentDate());
     else
-        static_cast<QLineEdit*>(box)->clear();
+        static_cast<QLineEdit*>(box)->setText(text.initial ? text.initial() : QString());
 }
 
 void DocumentForm::showHeaderBox(QWidget* box, const HeaderText& text, const QVariant& value)

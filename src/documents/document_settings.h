@@ -44,6 +44,8 @@ struct HeaderText {
     bool allowMinus = false;
     double upperLimit = 9999999.0;
     QString format = {};  // Amount: "0.00" when empty; Date: "dd-MM-yyyy" when empty
+    bool hidden = false;  // kept with the document, never shown
+    std::function<QString()> initial = {};  // Text: what a new document starts with
 };
 
 // A further line grid of a window over lines of its own, told apart from the main grid's by

@@ -17,21 +17,22 @@ void addSupplyTexts(std::vector<HeaderText>& texts, const QString& captionEnd)
         HeaderText text{QString::fromLatin1(name), QString::fromLatin1(caption) + captionEnd,
                         QStringLiteral("text%1").arg(column++)};
         text.maxLength = 250;
+        if (column == 7)
+            text.initial = [] { return timeOfDayText(QTime::currentTime()); };
         texts.push_back(std::move(text));
     }
+    HeaderText terms{QStringLiteral("Terms"), {}, QStringLiteral("Nature")};
+    terms.hidden = true;
+    texts.push_back(std::move(terms));
 }
 
 void takeSupplyBoxes(const DocumentForm& form, QLineEdit*& supplyTime, QLineEdit*& vehicle,
-                     QLineEdit*& driver)
+                     QLineEdit*& driver, QLineEdit*& terms)
 {
+    terms = form.headerBox(QStringLiteral("Terms"));
     supplyTime = form.headerBox(QStringLiteral("SupplyTime"));
     vehicle = form.headerBox(QStringLiteral("Vehicle"));
     driver = form.headerBox(QStringLiteral("Driver"));
     for (QLineEdit* box : {supplyTime, vehicle, driver})
         selectAllOnFocus(box);
-}
-
-void startSupplyTime(QLineEdit* supplyTime)
-{
-    supplyTime->setText(timeOfDayText(QTime::currentTime()));
 }

@@ -56,16 +56,12 @@ GatePassesIn::GatePassesIn(QWidget* parent) : DocumentForm(windowSettings(), par
     D2Dt = headerBox(QStringLiteral("D2Dt"));
     D1 = headerBox(QStringLiteral("D1"));
     D1Dt = headerBox(QStringLiteral("D1Dt"));
-    takeSupplyBoxes(*this, SupplyTime, Vehicle, Driver);
+    takeSupplyBoxes(*this, SupplyTime, Vehicle, Driver, Terms);
     takePartyBoxes(party(), PartyNameTxt, PartyAddress, PartyTel);
     for (QLineEdit* box : {D2, D2Dt, D1, D1Dt})
         selectAllOnFocus(box);
     D2->installEventFilter(this);
 
-    Terms = new QLineEdit(this);
-    Terms->setObjectName(QStringLiteral("Terms"));
-    Terms->setMaxLength(250);
-    Terms->hide();
     // The pass's total and its words are kept, not shown.
     for (QWidget* w : std::initializer_list<QWidget*>{TLbl, TInc, AmtWords})
         w->hide();
@@ -101,22 +97,6 @@ void GatePassesIn::D2_LostFocus()
     } catch (const DbError& e) {
         Messages::information(e.message(), settings().caption, this);
     }
-}
-
-void GatePassesIn::clearHeader()
-{
-    startSupplyTime(SupplyTime);
-    Terms->clear();
-}
-
-void GatePassesIn::showHeader(const Recordset& header)
-{
-    Terms->setText(header.text(QStringLiteral("Nature")));
-}
-
-void GatePassesIn::fillHeader(HeaderRow& row)
-{
-    row.set(QStringLiteral("Nature"), Terms->text());
 }
 
 std::vector<DocumentForm::SaveCheck> GatePassesIn::saveChecks()

@@ -38,9 +38,6 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void clearHeader() override;
-    void showHeader(const Recordset& header) override;
-    void fillHeader(HeaderRow& row) override;
     std::vector<SaveCheck> saveChecks() override;
 
 private:

@@ -62,13 +62,11 @@ DeliveryChallans::DeliveryChallans(QWidget* parent) : DocumentForm(windowSetting
 {
     D1 = headerBox(QStringLiteral("D1"));
     D1Dt = headerBox(QStringLiteral("D1Dt"));
-    takeSupplyBoxes(*this, SupplyTime, Vehicle, Driver);
+    takeSupplyBoxes(*this, SupplyTime, Vehicle, Driver, Terms);
     takePartyBoxes(party(), PartyNameTxt, PartyAddress, PartyTel);
     for (QLineEdit* box : {D1, D1Dt, PartyTel})
         selectAllOnFocus(box);
 
-    Terms = makeBox(QStringLiteral("Terms"), 250, this);
-    Terms->hide();
     ConversionMarks* marks = addConversionMarks();
     ConvLbl = marks->ConvLbl;
     ConvLbl1 = marks->ConvLbl1;
@@ -87,22 +85,6 @@ DeliveryChallans::DeliveryChallans(QWidget* parent) : DocumentForm(windowSetting
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     Form_Load();
-}
-
-void DeliveryChallans::clearHeader()
-{
-    Terms->clear();
-    startSupplyTime(SupplyTime);
-}
-
-void DeliveryChallans::showHeader(const Recordset& header)
-{
-    Terms->setText(header.text(QStringLiteral("Nature")));
-}
-
-void DeliveryChallans::fillHeader(HeaderRow& row)
-{
-    row.set(QStringLiteral("Nature"), Terms->text());
 }
 
 std::vector<DocumentForm::SaveCheck> DeliveryChallans::saveChecks()

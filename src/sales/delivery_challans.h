@@ -40,9 +40,6 @@ public slots:
     void D1_LostFocus();
 
 protected:
-    void clearHeader() override;
-    void showHeader(const Recordset& header) override;
-    void fillHeader(HeaderRow& row) override;
     std::vector<SaveCheck> saveChecks() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -81,7 +81,7 @@ GatePassesOut::GatePassesOut(QWidget* parent) : DocumentForm(windowSettings(), p
     D1Dt = headerBox(QStringLiteral("D1Dt"));
     D2 = headerBox(QStringLiteral("D2"));
     D2Dt = headerBox(QStringLiteral("D2Dt"));
-    takeSupplyBoxes(*this, SupplyTime, Vehicle, Driver);
+    takeSupplyBoxes(*this, SupplyTime, Vehicle, Driver, Terms);
     takePartyBoxes(party(), PartyNameTxt, PartyAddress, PartyTel);
     for (QLineEdit* box : {D1, D1Dt, D2, D2Dt, PartyTel})
         selectAllOnFocus(box);
@@ -90,8 +90,6 @@ GatePassesOut::GatePassesOut(QWidget* parent) : DocumentForm(windowSettings(), p
         static_cast<QFormLayout*>(party()->layout())->labelForField(PartyTel));
     GSTLbl->setObjectName(QStringLiteral("GSTLbl"));
 
-    Terms = makeBox(QStringLiteral("Terms"), 250, this);
-    Terms->hide();
     ConversionMarks* marks = addConversionMarks(1);
     ConvLbl = marks->ConvLbl;
     ConvLbl1 = marks->ConvLbl1;
@@ -104,22 +102,6 @@ GatePassesOut::GatePassesOut(QWidget* parent) : DocumentForm(windowSettings(), p
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     Form_Load();
-}
-
-void GatePassesOut::clearHeader()
-{
-    Terms->clear();
-    startSupplyTime(SupplyTime);
-}
-
-void GatePassesOut::showHeader(const Recordset& header)
-{
-    Terms->setText(header.text(QStringLiteral("Nature")));
-}
-
-void GatePassesOut::fillHeader(HeaderRow& row)
-{
-    row.set(QStringLiteral("Nature"), Terms->text());
 }
 
 // The customer before the location; a pass names no employee.

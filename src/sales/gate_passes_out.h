@@ -39,9 +39,6 @@ public slots:
     void D1_LostFocus();
 
 protected:
-    void clearHeader() override;
-    void showHeader(const Recordset& header) override;
-    void fillHeader(HeaderRow& row) override;
     std::vector<SaveCheck> saveChecks() override;
     bool cellEditAllowed(int col) override;
     bool cellValueAccepted(int col) override;
