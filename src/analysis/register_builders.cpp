@@ -162,15 +162,8 @@ private:
 // and shared by its lines.
 Recordset registerLines(const TradeSide& side, const DocumentFilter& filter, Database& db)
 {
-    QVariantList params;
-    const QString where = documents(side, filter, params);
-    Statement lines(db,
-                    QStringLiteral("SELECT t.TranNo, t.DocNo, t.D1, t.TranDate, t.TranType, "
-                                   "t.text1, t.text4, f.ItemName, f.Unit, f.Rate, f.ItemValue, "
-                                   "f.%1, f.%2 FROM Transactions t CROSS JOIN StockFlow f ON "
-                                   "f.TranNo = t.TranNo WHERE %3 ORDER BY t.TranNo, f.Serial")
-                        .arg(QLatin1String(side.inColumn), QLatin1String(side.outColumn), where),
-                    params);
+    const SqlFragment query = registerLinesQuery(side, filter);
+    Statement lines(db, query.sql, query.params);
     struct Block {
         qint64 tranNo;
         qint64 tranType;
@@ -291,16 +284,8 @@ QVariant rounded(double sum, int count)
 // order. Item codes match without regard to case, as the join on the code did.
 Recordset itemsSummaryRows(const TradeSide& side, const DocumentFilter& filter, Database& db)
 {
-    QVariantList params;
-    const QString where = documents(side, filter, params);
-    const QString quantity = QStringLiteral("CASE WHEN t.TranType = %1 THEN -f.%2 ELSE f.%3 END")
-                                 .arg(QString::number(side.returnType),
-                                      QLatin1String(side.outColumn), QLatin1String(side.inColumn));
-    Statement lines(db,
-                    QStringLiteral("SELECT f.ItemCode, %1, f.Rate, %2 FROM Transactions t CROSS "
-                                   "JOIN StockFlow f ON f.TranNo = t.TranNo WHERE %3")
-                        .arg(quantity, signedByType(side, QStringLiteral("f.ItemValue")), where),
-                    params);
+    const SqlFragment query = itemsSummaryLinesQuery(side, filter);
+    Statement lines(db, query.sql, query.params);
     // Sums by the folded code; the codes as the lines spell them lead there without folding
     // each line's code again.
     std::vector<ItemSums> sums;
@@ -343,6 +328,31 @@ Recordset itemsSummaryRows(const TradeSide& side, const DocumentFilter& filter, 
 }
 
 } // namespace
+
+SqlFragment registerLinesQuery(const TradeSide& side, const DocumentFilter& filter)
+{
+    SqlFragment query;
+    const QString where = documents(side, filter, query.params);
+    query.sql = QStringLiteral("SELECT t.TranNo, t.DocNo, t.D1, t.TranDate, t.TranType, t.text1, "
+                               "t.text4, f.ItemName, f.Unit, f.Rate, f.ItemValue, f.%1, f.%2 "
+                               "FROM Transactions t CROSS JOIN StockFlow f ON f.TranNo = t.TranNo "
+                               "WHERE %3 ORDER BY t.TranNo, f.Serial")
+                    .arg(QLatin1String(side.inColumn), QLatin1String(side.outColumn), where);
+    return query;
+}
+
+SqlFragment itemsSummaryLinesQuery(const TradeSide& side, const DocumentFilter& filter)
+{
+    SqlFragment query;
+    const QString where = documents(side, filter, query.params);
+    const QString quantity = QStringLiteral("CASE WHEN t.TranType = %1 THEN -f.%2 ELSE f.%3 END")
+                                 .arg(QString::number(side.returnType),
+                                      QLatin1String(side.outColumn), QLatin1String(side.inColumn));
+    query.sql = QStringLiteral("SELECT f.ItemCode, %1, f.Rate, %2 FROM Transactions t CROSS JOIN "
+                               "StockFlow f ON f.TranNo = t.TranNo WHERE %3")
+                    .arg(quantity, signedByType(side, QStringLiteral("f.ItemValue")), where);
+    return query;
+}
 
 Recordset buildRegister(const TradeSide& side, const DocumentFilter& filter)
 {
