@@ -1,11 +1,12 @@
 // The sale register and the items summary over a year of a busy firm (100,000 sale invoices
 // and their returns, the bills of the same year, the catalogue of the large firm). Each figure
 // stands beside the plain query that gives the same rows without the grouping by kind or
-// category.
+// category; before the figures both are checked to agree row for row, and the plans printed.
 
 #include "analysis/document_filter.h"
 #include "analysis/register_builders.h"
 #include "data/database.h"
+#include "data/number.h"
 #include "data/recordset.h"
 #include "data/schema.h"
 #include "firm_generator.h"
@@ -206,18 +207,92 @@ BENCHMARK(BM_SaleRegister_Year_PlainQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemsSummary_Year_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemsSummary_Year_PlainQuery)->Unit(benchmark::kMillisecond);
 
+// Each line of the register, or each item of the summary, as text: ours beside the plain
+// query's, which must agree row for row.
+QStringList registerLines(Recordset types)
+{
+    QStringList lines;
+    for (types.moveFirst(); !types.eof(); types.moveNext()) {
+        Recordset details = types.child(QStringLiteral("Details"));
+        for (; !details.eof(); details.moveNext())
+            lines << QStringList{details.text("DocNo"), details.text("TranDate"),
+                                 details.text("ItemName"), details.text("TotQty"),
+                                 details.text("TotExAmt")}
+                         .join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
+QStringList plainRegisterLines()
+{
+    QStringList lines;
+    Recordset rows = db().query(PlainRegister, yearParams());
+    for (; !rows.eof(); rows.moveNext())
+        lines << QStringList{rows.text("DocNo"), rows.text("TranDate"), rows.text("ItemName"),
+                             rows.text("TotQty"), rows.text("TotExAmt")}
+                     .join(QLatin1Char('|'));
+    return lines;
+}
+
+QString amount(const QVariant& value)
+{
+    return value.isNull() ? QString() : QString::number(round2(value.toDouble()), 'f', 2);
+}
+
+QStringList summaryItems(Recordset categories)
+{
+    QStringList items;
+    for (categories.moveFirst(); !categories.eof(); categories.moveNext()) {
+        Recordset level3 = categories.child(QStringLiteral("level3"));
+        for (; !level3.eof(); level3.moveNext())
+            items << QStringList{level3.text("ItemCode"),
+                                 amount(level3.value("Quantity")),
+                                 amount(level3.value("MinRate")),
+                                 amount(level3.value("MaxRate")),
+                                 amount(level3.value("AvgRate")),
+                                 amount(level3.value("ItemValues"))}
+                         .join(QLatin1Char('|'));
+    }
+    return items;
+}
+
+QStringList plainSummaryItems()
+{
+    QStringList items;
+    Recordset rows = db().query(PlainItems, yearParams());
+    for (; !rows.eof(); rows.moveNext()) {
+        if (rows.text("CatID").compare(QLatin1String("Service"), Qt::CaseInsensitive) == 0)
+            continue;
+        QStringList fields{rows.text("ItemCode")};
+        for (int field = 4; field <= 8; ++field)
+            fields << amount(rows.value(field));
+        items << fields.join(QLatin1Char('|'));
+    }
+    return items;
+}
+
 void checkAndPrintPlans()
 {
-    const int ours = childRows(buildRegister(saleSide(), wholeYear()), QStringLiteral("Details"));
-    const int plain = db().query(PlainRegister, yearParams()).recordCount();
-    const int items =
-        childRows(buildItemsSummary(saleSide(), wholeYear()), QStringLiteral("level3"));
-    const int plainItems = db().query(PlainItems, yearParams()).recordCount();
-    std::printf("sale register: %d lines, plain query %d (%s); items summary: %d items, plain "
-                "query %d (%s)\n",
-                ours, plain, ours == plain ? "agree" : "DISAGREE", items, plainItems,
-                items == plainItems ? "agree" : "DISAGREE");
+    const QStringList ours = registerLines(buildRegister(saleSide(), wholeYear()));
+    const QStringList plain = plainRegisterLines();
+    // The summary lists its items category by category.
+    QStringList items = summaryItems(buildItemsSummary(saleSide(), wholeYear()));
+    QStringList plainItems = plainSummaryItems();
+    items.sort();
+    plainItems.sort();
+    std::printf("sale register: %lld lines, plain query %lld (%s); items summary: %lld items, "
+                "plain query %lld (%s)\n",
+                qlonglong(ours.size()), qlonglong(plain.size()),
+                ours == plain ? "agree line by line" : "DISAGREE", qlonglong(items.size()),
+                qlonglong(plainItems.size()),
+                items == plainItems ? "agree item by item" : "DISAGREE");
+    const SqlFragment registerQuery = registerLinesQuery(saleSide(), wholeYear());
+    printPlan("sale register, ours (its one pass over the lines; documents ordered in memory)",
+              registerQuery.sql, registerQuery.params);
     printPlan("sale register, plain query", PlainRegister, yearParams());
+    const SqlFragment itemsQuery = itemsSummaryLinesQuery(saleSide(), wholeYear());
+    printPlan("items summary, ours (its one pass over the lines; summed item by item in memory)",
+              itemsQuery.sql, itemsQuery.params);
     printPlan("items summary, plain query", PlainItems, yearParams());
 }
 

@@ -3,6 +3,14 @@
 #include "analysis/report_query.h"
 #include "data/database.h"
 #include "data/hierarchical.h"
+#include "data/number.h"
+#include "data/text.h"
+
+#include <QSet>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -77,46 +85,292 @@ Recordset buildPartySummary(const TradeSide& side, const DocumentFilter& filter)
     return openByType(side, sql, params);
 }
 
+namespace {
+
+// -(x) as SQL has it: none stays none, a whole number stays whole.
+QVariant negated(const QVariant& value)
+{
+    if (value.isNull())
+        return value;
+    if (value.typeId() == QMetaType::LongLong)
+        return QVariant(-value.toLongLong());
+    return QVariant(-value.toDouble());
+}
+
+// A column value as SQLite orders it: none first, then numbers by value, then text by its
+// bytes (with ASCII letters folded under COLLATE NOCASE), then blobs by their bytes. Short
+// texts such as dates and document numbers are held inline, so that sorting stays in cache.
+class SqlOrderValue {
+public:
+    SqlOrderValue(const QVariant& value, bool noCase)
+    {
+        if (value.isNull())
+            return;
+        switch (value.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            m_kind = Number;
+            m_whole = true;
+            m_integer = value.toLongLong();
+            m_real = double(m_integer);
+            return;
+        case QMetaType::Double:
+            m_kind = Number;
+            m_real = value.toDouble();
+            return;
+        case QMetaType::QByteArray:
+            m_kind = Blob;
+            m_bytes = value.toByteArray().toStdString();
+            return;
+        default:
+            m_kind = Text;
+            m_bytes = value.toString().toStdString();
+            if (noCase)
+                for (char& c : m_bytes)
+                    if (c >= 'A' && c <= 'Z')
+                        c = char(c - 'A' + 'a');
+        }
+    }
+
+    int compare(const SqlOrderValue& other) const
+    {
+        if (m_kind != other.m_kind)
+            return m_kind < other.m_kind ? -1 : 1;
+        if (m_kind != Number)
+            return m_bytes.compare(other.m_bytes); // bytes unsigned, then the shorter first
+        if (m_whole && other.m_whole)
+            return m_integer < other.m_integer ? -1 : (m_integer > other.m_integer ? 1 : 0);
+        return m_real < other.m_real ? -1 : (m_real > other.m_real ? 1 : 0);
+    }
+
+    bool operator<(const SqlOrderValue& other) const { return compare(other) < 0; }
+
+private:
+    enum Kind { Null, Number, Text, Blob };
+    Kind m_kind = Null;
+    bool m_whole = false;
+    qint64 m_integer = 0;
+    double m_real = 0;
+    std::string m_bytes;
+};
+
+// The register's lines in print order. Sorting a year's hundreds of thousands of lines costs
+// more than reading them, and even sorting its documents in SQL costs more than reading their
+// lines: the lines are read in the order they are stored, each document's together, and the
+// documents' blocks are put in print order here (kind, date, then the number or, purchases,
+// the vendor's number as text without regard to case). A document's own fields are read once
+// and shared by its lines.
+Recordset registerLines(const TradeSide& side, const DocumentFilter& filter, Database& db)
+{
+    const SqlFragment query = registerLinesQuery(side, filter);
+    Statement lines(db, query.sql, query.params);
+    struct Block {
+        qint64 tranNo;
+        qint64 tranType;
+        int* date; // its rank among the dates of the period, once all are known
+        SqlOrderValue number;
+        size_t first;
+        size_t count;
+    };
+    std::vector<Block> blocks;
+    std::map<SqlOrderValue, int> dates;
+    std::vector<QVariantList> rows;
+    QVariantList head;
+    bool isReturn = false;
+    QVariant unit; // lines mostly repeat the unit of the line before: it is held once
+    while (lines.step()) {
+        const qint64 tranNo = lines.value(0).toLongLong();
+        if (blocks.empty() || tranNo != blocks.back().tranNo) {
+            head.clear();
+            for (int column = 1; column <= 6; ++column)
+                head << lines.value(column);
+            const qint64 tranType = head.at(3).toLongLong();
+            isReturn = tranType == side.returnType;
+            int* date = &dates.try_emplace(SqlOrderValue(head.at(2), false), 0).first->second;
+            blocks.push_back({tranNo, tranType, date,
+                              SqlOrderValue(head.at(side.purchase() ? 1 : 0), side.purchase()),
+                              rows.size(), 0});
+        }
+        QVariantList row;
+        row.reserve(12);
+        row.append(head);
+        const QVariant value = lines.value(10);
+        if (const QVariant lineUnit = lines.value(8);
+            lineUnit.typeId() != unit.typeId() || lineUnit != unit)
+            unit = lineUnit;
+        row << lines.value(7) << unit << lines.value(9) << value << lines.value(isReturn ? 12 : 11)
+            << (isReturn ? negated(value) : value);
+        rows.push_back(std::move(row));
+        ++blocks.back().count;
+    }
+    int rank = 0;
+    for (auto& [date, dateRank] : dates)
+        dateRank = rank++;
+    // Sorting small keys keeps the sort in cache; the number is compared only within a day.
+    struct Position {
+        qint64 tranType;
+        int date;
+        int block;
+    };
+    std::vector<Position> positions;
+    positions.reserve(blocks.size());
+    for (int i = 0; i < int(blocks.size()); ++i)
+        positions.push_back({blocks[size_t(i)].tranType, *blocks[size_t(i)].date, i});
+    std::sort(positions.begin(), positions.end(), [&blocks](const Position& a, const Position& b) {
+        if (a.tranType != b.tranType)
+            return a.tranType < b.tranType;
+        if (a.date != b.date)
+            return a.date < b.date;
+        const Block& x = blocks[size_t(a.block)];
+        const Block& y = blocks[size_t(b.block)];
+        if (const int c = x.number.compare(y.number))
+            return c < 0;
+        return x.tranNo < y.tranNo;
+    });
+    std::vector<QVariantList> ordered;
+    ordered.reserve(rows.size());
+    for (const Position& position : positions) {
+        const Block& block = blocks[size_t(position.block)];
+        for (size_t i = block.first; i < block.first + block.count; ++i)
+            ordered.push_back(std::move(rows[i]));
+    }
+    static const QStringList fields{"DocNo", "D1",        "TranDate", "TranType",
+                                    "Text1", "Text4",     "ItemName", "Unit",
+                                    "Rate",  "ItemValue", "TotQty",   "TotExAmt"};
+    return Recordset::fromRows(fields, std::move(ordered));
+}
+
+// One item's selected lines as the summary prints them.
+struct ItemSums {
+    double quantity = 0;
+    double value = 0;
+    double rates = 0;
+    int quantityCount = 0;
+    int valueCount = 0;
+    int rateCount = 0;
+    QVariant minRate;
+    QVariant maxRate;
+
+    // A line's quantity and value, a return's negated.
+    void add(const QVariant& lineQuantity, const QVariant& lineValue, const QVariant& rate)
+    {
+        if (!lineQuantity.isNull()) {
+            quantity += lineQuantity.toDouble();
+            ++quantityCount;
+        }
+        if (!lineValue.isNull()) {
+            value += lineValue.toDouble();
+            ++valueCount;
+        }
+        if (rate.isNull())
+            return;
+        const double r = rate.toDouble();
+        rates += r;
+        if (rateCount++ == 0 || r < minRate.toDouble())
+            minRate = rate;
+        if (rateCount == 1 || r > maxRate.toDouble())
+            maxRate = rate;
+    }
+};
+
+// A sum as SQL gives it: none over no values, else rounded.
+QVariant rounded(double sum, int count)
+{
+    return count ? QVariant(round2(sum)) : QVariant();
+}
+
+// The items summary's item rows: the selected lines are read once, in the order they are
+// stored, and summed item by item in memory; the catalogue then gives the items in code
+// order. Item codes match without regard to case, as the join on the code did.
+Recordset itemsSummaryRows(const TradeSide& side, const DocumentFilter& filter, Database& db)
+{
+    const SqlFragment query = itemsSummaryLinesQuery(side, filter);
+    Statement lines(db, query.sql, query.params);
+    // Sums by the folded code; the codes as the lines spell them lead there without folding
+    // each line's code again.
+    std::vector<ItemSums> sums;
+    QHash<QString, int> byFoldedCode;
+    QHash<QString, int> bySpelling;
+    while (lines.step()) {
+        const QVariant code = lines.value(0);
+        if (code.isNull())
+            continue;
+        const QString spelling = code.toString();
+        auto item = bySpelling.constFind(spelling);
+        if (item == bySpelling.constEnd()) {
+            const QString folded = foldNoCase(spelling);
+            auto known = byFoldedCode.constFind(folded);
+            if (known == byFoldedCode.constEnd()) {
+                known = byFoldedCode.insert(folded, int(sums.size()));
+                sums.emplace_back();
+            }
+            item = bySpelling.insert(spelling, *known);
+        }
+        sums[size_t(*item)].add(lines.value(1), lines.value(3), lines.value(2));
+    }
+    std::vector<QVariantList> rows;
+    Statement items(db, QStringLiteral("SELECT ItemCode, ItemName, CatID, Unit FROM StockLevel3 "
+                                       "WHERE CatID NOT LIKE 'Service' ORDER BY ItemCode"));
+    while (items.step()) {
+        const QVariant code = items.value(0);
+        const auto found = byFoldedCode.constFind(foldNoCase(code.toString()));
+        if (code.isNull() || found == byFoldedCode.constEnd())
+            continue;
+        const ItemSums& item = sums[size_t(*found)];
+        rows.push_back({code, items.value(1), items.value(2), items.value(3),
+                        rounded(item.quantity, item.quantityCount), item.minRate, item.maxRate,
+                        rounded(item.rates / std::max(item.rateCount, 1), item.rateCount),
+                        rounded(item.value, item.valueCount)});
+    }
+    static const QStringList fields{"ItemCode", "ItemName", "Catid",   "Unit",      "Quantity",
+                                    "MinRate",  "MaxRate",  "AvgRate", "ItemValues"};
+    return Recordset::fromRows(fields, std::move(rows));
+}
+
+} // namespace
+
+SqlFragment registerLinesQuery(const TradeSide& side, const DocumentFilter& filter)
+{
+    SqlFragment query;
+    const QString where = documents(side, filter, query.params);
+    query.sql = QStringLiteral("SELECT t.TranNo, t.DocNo, t.D1, t.TranDate, t.TranType, t.text1, "
+                               "t.text4, f.ItemName, f.Unit, f.Rate, f.ItemValue, f.%1, f.%2 "
+                               "FROM Transactions t CROSS JOIN StockFlow f ON f.TranNo = t.TranNo "
+                               "WHERE %3 ORDER BY t.TranNo, f.Serial")
+                    .arg(QLatin1String(side.inColumn), QLatin1String(side.outColumn), where);
+    return query;
+}
+
+SqlFragment itemsSummaryLinesQuery(const TradeSide& side, const DocumentFilter& filter)
+{
+    SqlFragment query;
+    const QString where = documents(side, filter, query.params);
+    const QString quantity = QStringLiteral("CASE WHEN t.TranType = %1 THEN -f.%2 ELSE f.%3 END")
+                                 .arg(QString::number(side.returnType),
+                                      QLatin1String(side.outColumn), QLatin1String(side.inColumn));
+    query.sql = QStringLiteral("SELECT f.ItemCode, %1, f.Rate, %2 FROM Transactions t CROSS JOIN "
+                               "StockFlow f ON f.TranNo = t.TranNo WHERE %3")
+                    .arg(quantity, signedByType(side, QStringLiteral("f.ItemValue")), where);
+    return query;
+}
+
 Recordset buildRegister(const TradeSide& side, const DocumentFilter& filter)
 {
-    QVariantList params;
-    const QString where = documents(side, filter, params);
-    const QString sql =
-        QStringLiteral(
-            "SELECT t.DocNo AS DocNo, t.D1 AS D1, t.TranDate AS TranDate, t.TranType AS TranType, "
-            "t.text1 AS Text1, t.text4 AS Text4, f.ItemName AS ItemName, f.Unit AS Unit, "
-            "f.Rate AS Rate, f.ItemValue AS ItemValue, "
-            "CASE WHEN t.TranType = %1 THEN f.%2 ELSE f.%3 END AS TotQty, %4 AS TotExAmt "
-            "FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo WHERE %5 "
-            "ORDER BY %6, f.Serial")
-            .arg(QString::number(side.returnType), QLatin1String(side.outColumn),
-                 QLatin1String(side.inColumn), signedByType(side, QStringLiteral("f.ItemValue")),
-                 where, documentOrder(side));
-    return openByType(side, sql, params);
+    HierarchicalQuery query = typesQuery(side);
+    query.appendRows(
+        Details, [side, filter](Database& db) { return registerLines(side, filter, db); },
+        QStringLiteral("TranType"), QStringLiteral("TranType"));
+    return query.open(Database::instance());
 }
 
 Recordset buildItemsSummary(const TradeSide& side, const DocumentFilter& filter)
 {
-    QVariantList params;
-    const QString where = documents(side, filter, params);
-    const QString quantity = QStringLiteral("CASE WHEN t.TranType = %1 THEN -f.%2 ELSE f.%3 END")
-                                 .arg(QString::number(side.returnType),
-                                      QLatin1String(side.outColumn), QLatin1String(side.inColumn));
-    // Item by item in code order, each item's lines by the item index: the sums need no
-    // sort of every line of the period, which costs more than the lines themselves.
-    const QString sql =
-        QStringLiteral(
-            "SELECT i.ItemCode AS ItemCode, i.ItemName AS ItemName, i.CatID AS Catid, "
-            "i.Unit AS Unit, round2(SUM(%1)) AS Quantity, MIN(f.Rate) AS MinRate, "
-            "MAX(f.Rate) AS MaxRate, round2(AVG(f.Rate)) AS AvgRate, round2(SUM(%2)) AS ItemValues "
-            "FROM StockLevel3 i CROSS JOIN StockFlow f ON f.ItemCode = i.ItemCode "
-            "CROSS JOIN Transactions t ON t.TranNo = f.TranNo "
-            "WHERE %3 AND i.CatID NOT LIKE 'Service' GROUP BY i.ItemCode ORDER BY i.ItemCode")
-            .arg(quantity, signedByType(side, QStringLiteral("f.ItemValue")), where);
     HierarchicalQuery query(QStringLiteral("SELECT * FROM StockLevel1 WHERE CatID NOT LIKE "
                                            "'Service' ORDER BY CatID"));
-    query.append(QStringLiteral("level3"), sql, params, QStringLiteral("CatID"),
-                 QStringLiteral("Catid"));
+    query.appendRows(
+        QStringLiteral("level3"),
+        [side, filter](Database& db) { return itemsSummaryRows(side, filter, db); },
+        QStringLiteral("CatID"), QStringLiteral("Catid"));
     return query.open(Database::instance());
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/document_filter.h"
 #include "data/recordset.h"
+#include "data/stock_rules.h"
 
 // The hierarchical sets the register and summary prints read from AppState::DetailRepRst.
 // Every one selects documents not cancelled of the side's two kinds (never the tax kinds),
@@ -22,6 +23,13 @@ Recordset buildRegister(const TradeSide& side, const DocumentFilter& filter);
 // level3 of its items that were traded: ItemCode, ItemName, Catid, Unit, Quantity and
 // ItemValues net of returns, and MinRate, MaxRate, AvgRate over every selected line.
 Recordset buildItemsSummary(const TradeSide& side, const DocumentFilter& filter);
+
+// The one statement each of the register and the items summary reads its lines with, in the
+// order they are stored (the register: TranNo, DocNo, D1, TranDate, TranType, Text1, Text4,
+// ItemName, Unit, Rate, ItemValue and the invoice's and the return's quantity columns; the
+// summary: ItemCode, the quantity net of returns, Rate and the value net of returns).
+SqlFragment registerLinesQuery(const TradeSide& side, const DocumentFilter& filter);
+SqlFragment itemsSummaryLinesQuery(const TradeSide& side, const DocumentFilter& filter);
 
 // The builder of a print button (0 invoices summary, 1 party summary, 2 register, 3 items
 // summary).

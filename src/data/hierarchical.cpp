@@ -13,15 +13,24 @@ HierarchicalQuery& HierarchicalQuery::append(const QString& name, const QString&
                                              const QString& parentColumn,
                                              const QString& childColumn)
 {
-    m_children.push_back(Child{name, parentColumn, childColumn, HierarchicalQuery(sql, params)});
+    m_children.push_back(
+        Child{name, parentColumn, childColumn, HierarchicalQuery(sql, params), {}});
     return m_children.back().query;
+}
+
+void HierarchicalQuery::appendRows(const QString& name, RowsFunction rows,
+                                   const QString& parentColumn, const QString& childColumn)
+{
+    m_children.push_back(
+        Child{name, parentColumn, childColumn, HierarchicalQuery(QString()), std::move(rows)});
 }
 
 Recordset HierarchicalQuery::openLevel(Database& db, LockMode mode, const QString& table) const
 {
     Recordset rs = Recordset::open(db, m_sql, m_params, mode, table);
     for (const Child& child : m_children) {
-        Recordset level = child.query.openLevel(db, LockMode::ReadOnly, {});
+        Recordset level =
+            child.rows ? child.rows(db) : child.query.openLevel(db, LockMode::ReadOnly, {});
         Recordset::Data::ChildLevel entry;
         entry.name = child.name;
         entry.parentField = rs.m_data->field(child.parentColumn);
@@ -33,11 +42,19 @@ Recordset HierarchicalQuery::openLevel(Database& db, LockMode mode, const QStrin
             throw DbError(QStringLiteral("The level %1 has no column %2 to relate by.")
                               .arg(child.name, child.childColumn));
         entry.data = level.m_data;
+        // Children mostly come in runs of one key: the key text is made once per run.
         const auto& rows = level.m_data->rows;
+        std::vector<int>* run = nullptr;
+        QVariant runKey;
         for (int i = 0; i < int(rows.size()); ++i) {
-            const QVariant key = rows[size_t(i)].values[childField];
-            if (!key.isNull())
-                entry.rowsByKey[relateKey(key)].push_back(i);
+            const QVariant& key = rows[size_t(i)].values[childField];
+            if (key.isNull())
+                continue;
+            if (!run || key.typeId() != runKey.typeId() || key != runKey) {
+                run = &entry.rowsByKey[relateKey(key)];
+                runKey = key;
+            }
+            run->push_back(i);
         }
         rs.m_data->children.push_back(std::move(entry));
     }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <vector>
 
 // Builds a hierarchical set: a parent query whose rows carry the rows of child queries
@@ -22,6 +23,11 @@ public:
 
     HierarchicalQuery& append(const QString& name, const QString& sql, const QVariantList& params,
                               const QString& parentColumn, const QString& childColumn);
+    // A child level whose rows are made in code (ordered or summed in C++); `rows` runs each
+    // time the set is opened or requeried.
+    using RowsFunction = std::function<Recordset(Database&)>;
+    void appendRows(const QString& name, RowsFunction rows, const QString& parentColumn,
+                    const QString& childColumn);
 
     // Each query runs once; children are grouped by their relate column in memory.
     Recordset open(Database& db, LockMode mode = LockMode::ReadOnly,
@@ -41,4 +47,5 @@ struct HierarchicalQuery::Child {
     QString parentColumn;
     QString childColumn;
     HierarchicalQuery query;
+    RowsFunction rows;  // instead of the query, when set
 };

@@ -128,16 +128,18 @@ Recordset Recordset::open(Database& db, const QString& sql, const QVariantList& 
     return Recordset(data);
 }
 
-Recordset Recordset::fromRows(const QStringList& fields, std::vector<QVector<QVariant>> rows)
+Recordset Recordset::fromRows(const QStringList& fields, std::vector<QVariantList> rows)
 {
     auto data = std::make_shared<Data>();
     data->setFields(fields);
+    const int columns = int(fields.size());
     data->rows.resize(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         Data::Row& row = data->rows[i];
         row.values = std::move(rows[i]);
+        row.values.resize(columns);
         row.original = row.values;
-        row.written = true;
+        row.written = true;  // read-only rows never mark a field changed
     }
     return Recordset(data);
 }

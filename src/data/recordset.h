@@ -33,9 +33,9 @@ public:
     // its key column must be among the selected columns.
     static Recordset open(Database& db, const QString& sql, const QVariantList& params = {},
                           LockMode mode = LockMode::ReadOnly, const QString& table = {});
-    // A read-only snapshot of rows that the caller has read and worked out itself, one value
-    // per field in each row. It cannot be requeried.
-    static Recordset fromRows(const QStringList& fields, std::vector<QVector<QVariant>> rows);
+    // A read-only snapshot of rows made in code (a report that orders or sums in C++): one
+    // value per field in each row. It cannot be requeried on its own.
+    static Recordset fromRows(const QStringList& fields, std::vector<QVariantList> rows);
     // Reruns the query this recordset was opened with (a data control's Refresh).
     void requery();
 

@@ -3,102 +3,54 @@
 namespace {
 
 constexpr int Width = 13248;
-constexpr int Row = 250;
-const QString Amount = QStringLiteral("#,##0.00;(#,##0.00)");
-const QString Items = QStringLiteral("level3");
 
 } // namespace
 
-SalePurchItems::SalePurchItems(ReportPeriod period) : SalePurchLayout(period, Width)
+SalePurchItems::SalePurchItems(ReportPeriod period)
+    : SalePurchLayout(period, Width, QStringLiteral("level3"))
 {
     orientation = QPageLayout::Landscape;
     addTitleBlock();
-    addGroup();
-    detailMember = Items;
     ReportSection& head = *group(0).header;
     head.height = 720;
     shade(head, QStringLiteral("Shape1"), 0, 320);
-    head.addField(QStringLiteral("CatID"), {0, 35, 1300, Row}, QStringLiteral("CatID"))
-        .bold()
-        .align(TextAlign::Center);
-    head.addField(QStringLiteral("CatName"), {1300, 35, 6000, Row}, QStringLiteral("CatName"))
-        .bold();
-    const int captions = 400;
-    head.addLabel(QStringLiteral("Label6"), {0, captions, 1300, Row}, QStringLiteral("Item Code"))
-        .bold()
-        .align(TextAlign::Center);
-    head.addLabel(QStringLiteral("Label7"), {1300, captions, 4000, Row},
-                  QStringLiteral("Item Name"))
-        .bold();
-    head.addLabel(QStringLiteral("Label1"), {5300, captions, 1300, Row}, QStringLiteral("Quantity"))
-        .bold()
-        .align(TextAlign::Right);
-    const struct {
-        const char* name;
-        const char* text;
-        int left;
-        int width;
-    } amounts[] = {{"Label2", "Amount ", 7300, 1600},
-                   {"Label3", "Min. Rate ", 8900, 1400},
-                   {"Label4", "Max. Rate ", 10300, 1400},
-                   {"Label5", "Avg. Rate ", 11700, 1548}};
-    for (const auto& a : amounts)
-        symbolLabel(head, QLatin1String(a.name), {a.left, captions, a.width, Row},
-                    QLatin1String(a.text))
-            .bold()
-            .align(TextAlign::Right);
-    head.addLine(QStringLiteral("Line2"), {0, captions + Row + 20, Width, 0});
-
-    ReportSection& line = detail();
-    line.height = 260;
-    line.addField(QStringLiteral("ItemCode"), {0, 0, 1300, Row}, QStringLiteral("ItemCode"))
-        .align(TextAlign::Center);
-    line.addField(QStringLiteral("ItemName"), {1300, 0, 4000, Row}, QStringLiteral("ItemName"))
-        .grows();
-    line.addField(QStringLiteral("Quantity"), {5300, 0, 1300, Row}, QStringLiteral("Quantity"),
-                  Amount)
-        .align(TextAlign::Right);
-    line.addField(QStringLiteral("Unit"), {6600, 0, 700, Row}, QStringLiteral("Unit"))
-        .align(TextAlign::Center);
-    line.addField(QStringLiteral("ItemValues"), {7300, 0, 1600, Row}, QStringLiteral("ItemValues"),
-                  Amount)
-        .align(TextAlign::Right);
-    line.addField(QStringLiteral("MinRate"), {8900, 0, 1400, Row}, QStringLiteral("MinRate"),
-                  Amount)
-        .align(TextAlign::Right);
-    line.addField(QStringLiteral("MaxRate"), {10300, 0, 1400, Row}, QStringLiteral("MaxRate"),
-                  Amount)
-        .align(TextAlign::Right);
-    line.addField(QStringLiteral("AvgRate"), {11700, 0, 1548, Row}, QStringLiteral("AvgRate"),
-                  Amount)
-        .align(TextAlign::Right);
+    addFields(head, 35,
+              {
+                  {"CatID", "CatID", 0, 1300, Center, {}, Bold},
+                  {"CatName", "CatName", 1300, 6000, Left, {}, Bold},
+              });
+    addHeadings(head, {
+                          {"Label6", "Item Code", 0, 1300, Center},
+                          {"Label7", "Item Name", 1300, 4000},
+                          {"Label1", "Quantity", 5300, 1300, Right},
+                          {"Label2", "Amount ", 7300, 1600, Right, {}, Symbol},
+                          {"Label3", "Min. Rate ", 8900, 1400, Right, {}, Symbol},
+                          {"Label4", "Max. Rate ", 10300, 1400, Right, {}, Symbol},
+                          {"Label5", "Avg. Rate ", 11700, 1548, Right, {}, Symbol},
+                      });
+    addDetail({
+        {"ItemCode", "ItemCode", 0, 1300, Center},
+        {"ItemName", "ItemName", 1300, 4000, Left, {}, Grows},
+        {"Quantity", "Quantity", 5300, 1300, Right, Amount},
+        {"Unit", "Unit", 6600, 700, Center},
+        {"ItemValues", "ItemValues", 7300, 1600, Right, Amount},
+        {"MinRate", "MinRate", 8900, 1400, Right, Amount},
+        {"MaxRate", "MaxRate", 10300, 1400, Right, Amount},
+        {"AvgRate", "AvgRate", 11700, 1548, Right, Amount},
+    });
 
     ReportSection& foot = *group(0).footer;
     foot.height = 400;
     foot.addLine(QStringLiteral("Line3"), {5300, 20, 3600, 0});
-    symbolLabel(foot, QStringLiteral("Label8"), {1300, 60, 4000, Row},
-                QStringLiteral("Gross Total  "))
-        .bold()
-        .align(TextAlign::Right);
-    foot.addSum(QStringLiteral("CatQuantity"), {5300, 60, 1300, Row}, QStringLiteral("Quantity"),
-                Amount, Items)
-        .bold()
-        .align(TextAlign::Right);
-    foot.addSum(QStringLiteral("CatValues"), {7300, 60, 1600, Row}, QStringLiteral("ItemValues"),
-                Amount, Items)
-        .bold()
-        .align(TextAlign::Right);
+    addLabels(foot, 60, {{"Label8", "Gross Total  ", 1300, 4000, Right, {}, Symbol}});
+    addTotals(foot, 60,
+              {
+                  {"CatQuantity", "Quantity", 5300, 1300, Right, Amount},
+                  {"CatValues", "ItemValues", 7300, 1600, Right, Amount},
+              });
 
-    ReportSection& end = reportFooter();
-    end.height = 420;
-    shade(end, QStringLiteral("Shape2"), 60, 320);
-    symbolLabel(end, QStringLiteral("TLbl"), {1300, 95, 4000, Row}, QStringLiteral("Grand Total  "))
-        .bold()
-        .align(TextAlign::Right);
-    end.addSum(QStringLiteral("GrandValues"), {7300, 95, 1600, Row}, QStringLiteral("ItemValues"),
-               Amount, Items)
-        .bold()
-        .align(TextAlign::Right);
+    addReportTotals({"TLbl", "Grand Total  ", 1300, 4000, Right, {}, Symbol},
+                    {{"GrandValues", "ItemValues", 7300, 1600, Right, Amount}});
 }
 
 void SalePurchItems::sideCaptions(bool purchase)

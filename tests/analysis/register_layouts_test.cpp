@@ -151,6 +151,25 @@ TEST_F(RegisterLayoutsTest, ItemsSummaryPrintsEveryCategoryWithNetQuantitiesAndR
     EXPECT_EQ(purchases.textsOf("GrandValues"), QStringList({"125.00"}));
 }
 
+TEST_F(RegisterLayoutsTest, VendorNumbersSortAndItemCodesMatchWithoutRegardToCase)
+{
+    // Three bills of one day; a line's code written in other letters is still its item's.
+    addDoc({22, 30, day(3, 3), "Delta", "Lane 9", "b7", 1, {{"A0002", 1, 40}}});
+    addDoc({22, 31, day(3, 3), "Delta", "Lane 9", "A9", 1, {{"a0001", 2, 10}}});
+    addDoc({22, 32, day(3, 3), "Delta", "Lane 9", "a8", 1, {{"A0001", 1, 30}}});
+    DocumentFilter filter;
+    filter.party = true;
+    filter.partyText = QStringLiteral("Delta");
+    EXPECT_EQ(print(2, purchaseSide(), filter).textsOf("Text11"), QStringList({"a8", "A9", "b7"}));
+    const PageModel items = print(3, purchaseSide(), filter);
+    EXPECT_EQ(items.textsOf("ItemCode"), QStringList({"A0001", "A0002"}));
+    EXPECT_EQ(items.textsOf("Quantity"), QStringList({"3.00", "1.00"}));
+    EXPECT_EQ(items.textsOf("ItemValues"), QStringList({"50.00", "40.00"}));
+    EXPECT_EQ(items.textsOf("MinRate"), QStringList({"10.00", "40.00"}));
+    EXPECT_EQ(items.textsOf("MaxRate"), QStringList({"30.00", "40.00"}));
+    EXPECT_EQ(items.textsOf("AvgRate"), QStringList({"20.00", "40.00"}));
+}
+
 TEST_F(RegisterLayoutsTest, AnEmptySymbolLeavesTheBareCaptions)
 {
     AppState::instance().CurrencySymbol.clear();

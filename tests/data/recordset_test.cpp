@@ -190,6 +190,43 @@ TEST_F(RecordsetTest, HierarchicalSetRelatesNestedChildren)
     EXPECT_THROW(rs.child("nope"), DbError);
 }
 
+TEST_F(RecordsetTest, ChildLevelMadeInCodeRelatesEveryRunOfKeysAndIsMadeAgainOnRequery)
+{
+    db.executeScript("CREATE TABLE Cat (CatID TEXT COLLATE NOCASE);"
+                     "INSERT INTO Cat VALUES ('ELE'), ('FUR'), ('GAS');");
+    int made = 0;
+    HierarchicalQuery q("SELECT * FROM Cat ORDER BY CatID");
+    // A key comes back after others, in another case and as a number; none relates nowhere.
+    q.appendRows(
+        "items",
+        [&made](Database&) {
+            ++made;
+            return Recordset::fromRows({"Code", "Cat"}, {{"E1", "ELE"},
+                                                         {"E2", "ele"},
+                                                         {"F1", "FUR"},
+                                                         {"E3", "ELE"},
+                                                         {"N1", QVariant()},
+                                                         {"G1", 7}});
+        },
+        "CatID", "Cat");
+    Recordset rs = q.open(db);
+    Recordset electric = rs.child("items");
+    ASSERT_EQ(electric.recordCount(), 3);
+    QStringList codes;
+    for (; !electric.eof(); electric.moveNext())
+        codes << electric.text("code");
+    EXPECT_EQ(codes, QStringList({"E1", "E2", "E3"})) << "in the order made";
+    electric.moveFirst();
+    EXPECT_THROW(electric.setValue("Code", "E4"), DbError) << "rows made in code are read-only";
+    rs.moveNext();
+    EXPECT_EQ(rs.child("items").recordCount(), 1);
+    rs.moveNext();
+    EXPECT_EQ(rs.child("items").recordCount(), 0);
+    rs.requery();
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(rs.child("items").recordCount(), 3);
+}
+
 TEST_F(RecordsetTest, TransactionRollsBackUnlessCommittedAndNests)
 {
     {
