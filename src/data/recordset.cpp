@@ -128,6 +128,21 @@ Recordset Recordset::open(Database& db, const QString& sql, const QVariantList& 
     return Recordset(data);
 }
 
+Recordset Recordset::fromRows(const QStringList& fields, std::vector<QVector<QVariant>> rows)
+{
+    auto data = std::make_shared<Data>();
+    data->setFields(fields);
+    data->rows.resize(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Data::Row& row = data->rows[i];
+        row.values = std::move(rows[i]);
+        row.values.resize(fields.size());
+        row.original = row.values;
+        row.written = true;
+    }
+    return Recordset(data);
+}
+
 void Recordset::requery()
 {
     checkOpen();

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,9 @@ public:
     // its key column must be among the selected columns.
     static Recordset open(Database& db, const QString& sql, const QVariantList& params = {},
                           LockMode mode = LockMode::ReadOnly, const QString& table = {});
+    // A read-only snapshot of rows the program made itself (a list worked out in memory); the
+    // rows are taken over, and there is no query to read again.
+    static Recordset fromRows(const QStringList& fields, std::vector<QVector<QVariant>> rows);
     // Reruns the query this recordset was opened with (a data control's Refresh).
     void requery();
 
