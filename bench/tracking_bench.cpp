@@ -1,7 +1,8 @@
 // Order tracking on the generated large firm with 10,000 purchase orders and 10,000 sale
 // orders added, each received or delivered on a document that does not move stock and on one
 // that does (movement code 23). Each figure stands beside the plain join of the order lines
-// to the receipt lines that gives the same list.
+// to the receipt lines that gives the same list; its parts are timed apart: the two statements
+// stepped alone, and the window's Display with its grid.
 
 #include "data/database.h"
 #include "data/recordset.h"
@@ -9,10 +10,16 @@
 #include "ledger_bench_support.h"
 #include "purchasing/purchase_orders_tracking.h"
 #include "sales/sale_orders_tracking.h"
+#include "ui/app_state.h"
+#include "ui/data_grid.h"
+#include "ui/data_source.h" // DataGrid keeps a QPointer to it
 
+#include <QApplication>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -102,43 +109,90 @@ QString plainJoin(const OrderTrackingKind& kind)
         .arg(kind.orderType);
 }
 
-void BM_PurchaseOrdersTracking_Ours(benchmark::State& state)
+void tracking(benchmark::State& state, const OrderTrackingKind& kind)
 {
     int rows = 0;
     for (auto _ : state)
-        rows = loadOrderTracking(purchaseOrderTracking(), {}).recordCount();
+        rows = loadOrderTracking(kind, {}).recordCount();
     state.counters["rows"] = rows;
+}
+
+void plain(benchmark::State& state, const OrderTrackingKind& kind)
+{
+    const QString sql = plainJoin(kind);
+    int rows = 0;
+    for (auto _ : state)
+        rows = db().query(sql).recordCount();
+    state.counters["rows"] = rows;
+}
+
+// Our two statements stepped without reading a value: what SQLite alone costs.
+void statementsOnly(benchmark::State& state, const OrderTrackingKind& kind)
+{
+    const OrderTrackingQueries queries = orderTrackingQueries(kind, {});
+    int ordered = 0;
+    int supplied = 0;
+    for (auto _ : state) {
+        ordered = supplied = 0;
+        Statement lines(db(), queries.orderedLines.sql, queries.orderedLines.params);
+        while (lines.step())
+            ++ordered;
+        Statement deliveries(db(), queries.suppliedLines.sql, queries.suppliedLines.params);
+        while (deliveries.step())
+            ++supplied;
+    }
+    state.counters["ordered"] = ordered;
+    state.counters["supplied"] = supplied;
+}
+
+void BM_PurchaseOrdersTracking_Ours(benchmark::State& state)
+{
+    tracking(state, purchaseOrderTracking());
 }
 BENCHMARK(BM_PurchaseOrdersTracking_Ours)->Unit(benchmark::kMillisecond);
 
 void BM_PurchaseOrdersTracking_PlainJoin(benchmark::State& state)
 {
-    const QString sql = plainJoin(purchaseOrderTracking());
-    int rows = 0;
-    for (auto _ : state)
-        rows = db().query(sql).recordCount();
-    state.counters["rows"] = rows;
+    plain(state, purchaseOrderTracking());
 }
 BENCHMARK(BM_PurchaseOrdersTracking_PlainJoin)->Unit(benchmark::kMillisecond);
 
+void BM_PurchaseOrdersTracking_StatementsOnly(benchmark::State& state)
+{
+    statementsOnly(state, purchaseOrderTracking());
+}
+BENCHMARK(BM_PurchaseOrdersTracking_StatementsOnly)->Unit(benchmark::kMillisecond);
+
+// Display in the window: the list, its grid and the first row's detail.
+void BM_PurchaseOrdersTracking_WindowDisplay(benchmark::State& state)
+{
+    PurchaseOrdersTracking window;
+    window.show();
+    for (auto _ : state) {
+        window.ViewBttn->click();
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = window.OrderGrid->realRows();
+}
+BENCHMARK(BM_PurchaseOrdersTracking_WindowDisplay)->Unit(benchmark::kMillisecond);
+
 void BM_SaleOrdersTracking_Ours(benchmark::State& state)
 {
-    int rows = 0;
-    for (auto _ : state)
-        rows = loadOrderTracking(saleOrderTracking(), {}).recordCount();
-    state.counters["rows"] = rows;
+    tracking(state, saleOrderTracking());
 }
 BENCHMARK(BM_SaleOrdersTracking_Ours)->Unit(benchmark::kMillisecond);
 
 void BM_SaleOrdersTracking_PlainJoin(benchmark::State& state)
 {
-    const QString sql = plainJoin(saleOrderTracking());
-    int rows = 0;
-    for (auto _ : state)
-        rows = db().query(sql).recordCount();
-    state.counters["rows"] = rows;
+    plain(state, saleOrderTracking());
 }
 BENCHMARK(BM_SaleOrdersTracking_PlainJoin)->Unit(benchmark::kMillisecond);
+
+void BM_SaleOrdersTracking_StatementsOnly(benchmark::State& state)
+{
+    statementsOnly(state, saleOrderTracking());
+}
+BENCHMARK(BM_SaleOrdersTracking_StatementsOnly)->Unit(benchmark::kMillisecond);
 
 // One order's receipt lines, as the detail reloads them on every row change.
 void BM_TrackingDetail_Ours(benchmark::State& state)
@@ -154,40 +208,58 @@ void BM_TrackingDetail_Ours(benchmark::State& state)
 }
 BENCHMARK(BM_TrackingDetail_Ours)->Unit(benchmark::kMillisecond);
 
+// Ours must give the plain join's list row by row: reference, line, item and both quantities.
 void checkAndPrintPlans()
 {
     for (const OrderTrackingKind* kind : {&purchaseOrderTracking(), &saleOrderTracking()}) {
         Recordset ours = loadOrderTracking(*kind, {});
         Recordset plain = db().query(plainJoin(*kind));
+        const QList<QPair<QString, QString>> fields = {{kind->orderRefField, "Ref"},
+                                                       {"Serial", "Serial"},
+                                                       {"ItemCode", "ItemCode"},
+                                                       {"QtyOrder", "QtyOrder"},
+                                                       {"QtyOut", "QtyOut"}};
         bool agree = ours.recordCount() == plain.recordCount();
         double supplied = 0;
         for (int row = 0; agree && row < ours.recordCount(); ++row) {
-            agree = ours.valueAt(row, ours.fieldIndex("QtyOrder")) ==
-                        plain.valueAt(row, plain.fieldIndex("QtyOrder")) &&
-                    ours.valueAt(row, ours.fieldIndex("QtyOut")) ==
-                        plain.valueAt(row, plain.fieldIndex("QtyOut"));
+            for (const auto& [mine, theirs] : fields)
+                agree = agree && ours.valueAt(row, ours.fieldIndex(mine)) ==
+                                     plain.valueAt(row, plain.fieldIndex(theirs));
             supplied += ours.valueAt(row, ours.fieldIndex("QtyOut")).toDouble();
         }
         std::printf("order type %d: %d order lines, %.0f supplied; ours and the plain join %s\n",
                     kind->orderType, ours.recordCount(), supplied, agree ? "agree" : "DISAGREE");
     }
-    const SqlFragment ours = orderTrackingQuery(purchaseOrderTracking(), {});
-    printPlan("purchase order tracking, ours", ours.sql, ours.params);
-    printPlan("purchase order tracking, plain join", plainJoin(purchaseOrderTracking()));
+    for (const auto& [name, kind] :
+         {std::pair{"purchase", &purchaseOrderTracking()}, {"sale", &saleOrderTracking()}}) {
+        const OrderTrackingQueries ours = orderTrackingQueries(*kind, {});
+        const QByteArray title = QByteArray(name) + " order tracking";
+        printPlan((title + ", ours: the order lines").constData(), ours.orderedLines.sql,
+                  ours.orderedLines.params);
+        printPlan((title + ", ours: the delivering lines").constData(), ours.suppliedLines.sql,
+                  ours.suppliedLines.params);
+        printPlan((title + ", plain join").constData(), plainJoin(*kind));
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     FirmCopy firm;
     if (!firm.isOpen())
         return 2;
     addOrders();
+    AppState& state = AppState::instance();
+    state.NOLMUser = 1;
+    state.InvListRst.load();
     checkAndPrintPlans();
     std::fflush(stdout);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    state.InvListRst.close();
     return 0;
 }

@@ -1,8 +1,14 @@
 #include "documents/order_tracking_query.h"
 
 #include "data/database.h"
+#include "data/number.h"
+#include "data/text.h"
 
+#include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,18 +22,17 @@ QString typeList(const QList<int>& types)
 
 } // namespace
 
-SqlFragment orderTrackingQuery(const OrderTrackingKind& kind, const OrderTrackingFilter& filter)
+OrderTrackingQueries orderTrackingQueries(const OrderTrackingKind& kind,
+                                          const OrderTrackingFilter& filter)
 {
-    const QString& ref = kind.orderRefField;
-    const QString& qty = kind.quantityColumn;
+    const QString& ref = kind.deliveryRefColumn;
     QString ordered = QStringLiteral("t.Cancel = 0 AND t.TranType = %1").arg(kind.orderType);
-    QString supplied = QStringLiteral("t.Cancel = 0 AND t.invledger = 0 AND t.TranType IN (%1)")
-                           .arg(typeList(kind.deliveryTypes));
-    // Only deliveries that name an order are grouped: most of a firm's documents name none.
-    supplied += QStringLiteral(" AND t.%1 IN (SELECT %2 FROM Transactions t WHERE t.Cancel = 0 "
-                               "AND t.TranType = %3)")
-                    .arg(kind.deliveryRefColumn, kind.orderRefExpr)
-                    .arg(kind.orderType);
+    // Only deliveries that name an order are read: most of a firm's documents name none.
+    QString supplied = QStringLiteral("t.Cancel = 0 AND t.invledger = 0 AND t.TranType IN (%1) "
+                                      "AND t.%2 IN (SELECT %3 FROM Transactions t "
+                                      "WHERE t.Cancel = 0 AND t.TranType = %4)")
+                           .arg(typeList(kind.deliveryTypes), ref, kind.orderRefExpr)
+                           .arg(kind.orderType);
     QVariantList orderedParams;
     QVariantList suppliedParams;
     if (!kind.linesWithoutItem) {
@@ -43,34 +48,266 @@ SqlFragment orderTrackingQuery(const OrderTrackingKind& kind, const OrderTrackin
     }
     if (filter.byOrder) {
         ordered += QStringLiteral(" AND %1 = ?").arg(kind.orderRefExpr);
-        supplied += QStringLiteral(" AND t.%1 = ?").arg(kind.deliveryRefColumn);
+        supplied += QStringLiteral(" AND t.%1 = ?").arg(ref);
         orderedParams << filter.orderRef;
         suppliedParams << filter.orderRef;
     }
-    const QString sql =
-        QStringLiteral(
-            "SELECT o.Ref AS %1, o.TranDate AS TranDate, o.Serial AS Serial, "
-            "o.ItemCode AS ItemCode, o.ItemName AS ItemName, o.Text1 AS Text1, "
-            "round2(COALESCE(o.Qty, 0)) AS QtyOrder, round2(COALESCE(s.Qty, 0)) AS QtyOut, "
-            "round2(COALESCE(o.Qty, 0) - COALESCE(s.Qty, 0)) AS Bal "
-            "FROM (SELECT %2 AS Ref, f.Serial AS Serial, f.ItemCode AS ItemCode, "
-            "f.ItemName AS ItemName, t.TranDate AS TranDate, t.text1 AS Text1, SUM(f.%3) AS Qty "
-            "FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo WHERE %4 "
-            "GROUP BY 1, 2, 3, 4, 5, 6) o "
-            "LEFT JOIN (SELECT t.%5 AS Ref, t.text1 AS Text1, f.ItemCode AS ItemCode, "
-            "SUM(f.%3) AS Qty "
-            "FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo WHERE %6 "
-            "GROUP BY 1, 2, 3) s "
-            "ON s.ItemCode = o.ItemCode AND s.Ref = o.Ref AND s.Text1 = o.Text1 "
-            "ORDER BY o.Text1, o.Ref, o.Serial")
-            .arg(ref, kind.orderRefExpr, qty, ordered, kind.deliveryRefColumn, supplied);
-    return {sql, orderedParams + suppliedParams};
+    const QString lines =
+        QStringLiteral(" FROM Transactions t JOIN StockFlow f ON f.TranNo = t.TranNo WHERE ");
+    return {{QStringLiteral("SELECT t.TranNo, %1, t.TranDate, t.text1, f.Serial, f.ItemCode, "
+                            "f.ItemName, f.%2")
+                     .arg(kind.orderRefExpr, kind.quantityColumn) +
+                 lines + ordered,
+             orderedParams},
+            {QStringLiteral("SELECT t.TranNo, t.%1, t.text1, f.ItemCode, f.%2")
+                     .arg(ref, kind.quantityColumn) +
+                 lines + supplied,
+             suppliedParams}};
 }
+
+namespace {
+
+// Values compare as SQLite orders them: Null first, then numbers, then text (the codes
+// folded as their column does, the other texts as they are).
+int typeRank(const QVariant& v)
+{
+    return !v.isValid() ? 0 : (v.typeId() == QMetaType::QString ? 2 : 1);
+}
+
+int compareValues(const QVariant& a, const QVariant& b, bool noCase = false)
+{
+    const int ra = typeRank(a);
+    const int rb = typeRank(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    if (ra == 0)
+        return 0;
+    if (ra == 1) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const QString& x = *static_cast<const QString*>(a.constData());
+    const QString& y = *static_cast<const QString*>(b.constData());
+    return noCase ? compareNoCase(x, y) : x.compare(y);
+}
+
+// What every line of one order shares, read once.
+struct OrderHeader {
+    QVariant ref;
+    QVariant date;
+    QVariant party;
+    int rank = 0; // of (party, reference) in the list's order: equal pairs share a rank
+};
+
+struct OrderLine {
+    int header = 0;
+    QVariant serial;
+    QVariant code;
+    QVariant name;
+    double ordered = 0;
+};
+
+// A line's place in the list: party and reference (by rank), then the line number; the rest
+// of the group (item, name, date) only decides between lines that tie.
+struct Place {
+    int rank;
+    int serialType;
+    double serial;
+    int line;
+};
+
+// The order lines of the list, grouped as the list shows them: each group is one order
+// reference, party, date, line number and item (two orders of a party under one reference
+// and date add up line by line).
+class OrderedLines {
+public:
+    explicit OrderedLines(const SqlFragment& query)
+    {
+        Statement st(Database::instance(), query.sql, query.params);
+        qint64 tranNo = 0;
+        while (st.step()) {
+            const qint64 next = st.value(0).toLongLong();
+            if (headers.empty() || next != tranNo) {
+                tranNo = next;
+                headers.push_back({st.value(1), st.value(2), st.value(3)});
+            }
+            lines.push_back({int(headers.size()) - 1, st.value(4), st.value(5), st.value(6),
+                             st.value(7).toDouble()});
+        }
+        rankHeaders();
+        group();
+    }
+
+    std::vector<OrderHeader> headers;
+    std::vector<OrderLine> lines;
+    // The first line of each group in list order, with the group's ordered quantity.
+    std::vector<std::pair<int, double>> groups;
+    int ranks = 0;
+
+    const OrderHeader& headerOf(int line) const
+    {
+        return headers[size_t(lines[size_t(line)].header)];
+    }
+
+private:
+    void rankHeaders()
+    {
+        std::vector<int> order(headers.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = int(i);
+        const auto compare = [this](int a, int b) {
+            const OrderHeader& x = headers[size_t(a)];
+            const OrderHeader& y = headers[size_t(b)];
+            const int c = compareValues(x.party, y.party);
+            return c != 0 ? c : compareValues(x.ref, y.ref);
+        };
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return compare(a, b) < 0; });
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i > 0 && compare(order[i - 1], order[i]) != 0)
+                ++ranks;
+            headers[size_t(order[i])].rank = ranks;
+        }
+        ++ranks;
+    }
+
+    // Item, name and date of two lines of one party, reference and line number.
+    int compareRest(int a, int b) const
+    {
+        const OrderLine& x = lines[size_t(a)];
+        const OrderLine& y = lines[size_t(b)];
+        int c = compareValues(x.serial, y.serial);
+        if (c == 0)
+            c = compareValues(x.code, y.code, true);
+        if (c == 0)
+            c = compareValues(x.name, y.name);
+        if (c == 0)
+            c = compareValues(headerOf(a).date, headerOf(b).date);
+        return c;
+    }
+
+    int compare(const Place& a, const Place& b) const
+    {
+        if (a.rank != b.rank)
+            return a.rank < b.rank ? -1 : 1;
+        if (a.serialType != b.serialType)
+            return a.serialType < b.serialType ? -1 : 1;
+        if (a.serial != b.serial && a.serialType == 1)
+            return a.serial < b.serial ? -1 : 1;
+        return compareRest(a.line, b.line);
+    }
+
+    void group()
+    {
+        std::vector<Place> places(lines.size());
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const QVariant& serial = lines[i].serial;
+            const int type = typeRank(serial);
+            places[i] = {headers[size_t(lines[i].header)].rank, type,
+                         type == 1 ? serial.toDouble() : 0.0, int(i)};
+        }
+        std::sort(places.begin(), places.end(),
+                  [this](const Place& a, const Place& b) { return compare(a, b) < 0; });
+        groups.reserve(places.size());
+        for (size_t i = 0; i < places.size(); ++i) {
+            const double ordered = lines[size_t(places[i].line)].ordered;
+            if (i > 0 && compare(places[i - 1], places[i]) == 0)
+                groups.back().second += ordered;
+            else
+                groups.emplace_back(places[i].line, ordered);
+        }
+    }
+};
+
+// What the deliveries of one order reference and party carry of one item.
+struct Supplied {
+    QString code;
+    double quantity = 0;
+};
+
+using OrderKey = std::pair<QString, QString>; // reference, party
+
+} // namespace
 
 Recordset loadOrderTracking(const OrderTrackingKind& kind, const OrderTrackingFilter& filter)
 {
-    const SqlFragment query = orderTrackingQuery(kind, filter);
-    return Database::instance().query(query.sql, query.params);
+    const OrderTrackingQueries queries = orderTrackingQueries(kind, filter);
+    const OrderedLines ordered(queries.orderedLines);
+
+    // The items each order reference and party asks for (a Null reference, party or code
+    // matches nothing), then what the deliveries naming them carry of each.
+    std::vector<Supplied> supplied;
+    std::vector<std::vector<int>> itemsOfRank(size_t(ordered.ranks));
+    QHash<OrderKey, int> rankOf;
+    std::vector<int> supplyOfGroup(ordered.groups.size(), -1);
+    for (size_t g = 0; g < ordered.groups.size(); ++g) {
+        const int line = ordered.groups[g].first;
+        const OrderHeader& header = ordered.headerOf(line);
+        const QVariant& code = ordered.lines[size_t(line)].code;
+        if (!header.ref.isValid() || !header.party.isValid() || !code.isValid())
+            continue;
+        std::vector<int>& items = itemsOfRank[size_t(header.rank)];
+        if (items.empty())
+            rankOf.insert(OrderKey(header.ref.toString(), header.party.toString()), header.rank);
+        const QString text = code.toString();
+        for (int item : items) {
+            if (equalNoCase(supplied[size_t(item)].code, text)) {
+                supplyOfGroup[g] = item;
+                break;
+            }
+        }
+        if (supplyOfGroup[g] < 0) {
+            supplyOfGroup[g] = int(supplied.size());
+            items.push_back(supplyOfGroup[g]);
+            supplied.push_back({text, 0});
+        }
+    }
+
+    Statement st(Database::instance(), queries.suppliedLines.sql, queries.suppliedLines.params);
+    qint64 tranNo = 0;
+    const std::vector<int>* items = nullptr;
+    bool first = true;
+    while (st.step()) {
+        const qint64 next = st.value(0).toLongLong();
+        if (first || next != tranNo) {
+            first = false;
+            tranNo = next;
+            const QVariant ref = st.value(1);
+            const QVariant party = st.value(2);
+            const auto found = ref.isValid() && party.isValid()
+                                   ? rankOf.constFind(OrderKey(ref.toString(), party.toString()))
+                                   : rankOf.constEnd();
+            items = found == rankOf.constEnd() ? nullptr : &itemsOfRank[size_t(found.value())];
+        }
+        if (!items)
+            continue;
+        const QVariant code = st.value(3);
+        if (!code.isValid())
+            continue;
+        const QString text = code.toString();
+        for (int item : *items) {
+            if (equalNoCase(supplied[size_t(item)].code, text)) {
+                supplied[size_t(item)].quantity += st.value(4).toDouble();
+                break;
+            }
+        }
+    }
+
+    std::vector<QVector<QVariant>> rows;
+    rows.reserve(ordered.groups.size());
+    for (size_t g = 0; g < ordered.groups.size(); ++g) {
+        const auto& [line, quantity] = ordered.groups[g];
+        const OrderLine& l = ordered.lines[size_t(line)];
+        const OrderHeader& h = ordered.headerOf(line);
+        const double out = supplyOfGroup[g] < 0 ? 0 : supplied[size_t(supplyOfGroup[g])].quantity;
+        rows.push_back({h.ref, h.date, l.serial, l.code, l.name, h.party, round2(quantity),
+                        round2(out), round2(quantity - out)});
+    }
+    return Recordset::fromRows(
+        {kind.orderRefField, QStringLiteral("TranDate"), QStringLiteral("Serial"),
+         QStringLiteral("ItemCode"), QStringLiteral("ItemName"), QStringLiteral("Text1"),
+         QStringLiteral("QtyOrder"), QStringLiteral("QtyOut"), QStringLiteral("Bal")},
+        std::move(rows));
 }
 
 Recordset loadTrackingDetail(const OrderTrackingKind& kind, const QString& orderRef,

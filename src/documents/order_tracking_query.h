@@ -38,8 +38,16 @@ struct OrderTrackingFilter {
 // name the order and the same party carry of the line's item; every line of that item on the
 // order shows all of it.
 Recordset loadOrderTracking(const OrderTrackingKind& kind, const OrderTrackingFilter& filter);
-// The one statement loadOrderTracking runs.
-SqlFragment orderTrackingQuery(const OrderTrackingKind& kind, const OrderTrackingFilter& filter);
+
+// The two statements loadOrderTracking runs, each read once: the order lines, then the lines
+// of the stock-moving deliveries that name an order of the kind. The lines are matched to the
+// deliveries by order reference, party and item code in memory.
+struct OrderTrackingQueries {
+    SqlFragment orderedLines;
+    SqlFragment suppliedLines;
+};
+OrderTrackingQueries orderTrackingQueries(const OrderTrackingKind& kind,
+                                          const OrderTrackingFilter& filter);
 
 // The delivering lines of one order reference and item, whatever party they name, by date:
 // TranNo, DocNo, TranDate, TranRefShort, TranType, <deliveryRefColumn>, Text1, Cancel,

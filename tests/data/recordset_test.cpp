@@ -50,6 +50,22 @@ TEST_F(RecordsetTest, SnapshotNavigationAndFieldsByAnyCase)
     EXPECT_EQ(rs.recordCount(), 4);
 }
 
+TEST_F(RecordsetTest, RowsMadeInMemoryReadLikeASnapshotAndRefuseWrites)
+{
+    // A short row is padded with Nulls.
+    Recordset rs = Recordset::fromRows({"Code", "Qty"}, {{"b", 2.0}, {"A"}, {"c", 5.0}});
+    ASSERT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rs.text("CODE"), "b");
+    rs.setSort("code");
+    EXPECT_EQ(rs.text("Code"), "A");
+    EXPECT_TRUE(rs.isNull("qty"));
+    EXPECT_EQ(rs.valueAt(2, 1).toDouble(), 5.0);
+    EXPECT_EQ(rs.lockMode(), LockMode::ReadOnly);
+    EXPECT_THROW(rs.setValue("Qty", 1), DbError);
+    EXPECT_THROW(rs.requery(), DbError);
+    EXPECT_EQ(Recordset::fromRows({"Code"}, {}).recordCount(), 0);
+}
+
 TEST_F(RecordsetTest, EmptySumIsNullAndFailedQueryThrowsWithMessage)
 {
     EXPECT_TRUE(db.scalar("SELECT SUM(Qty) FROM Line WHERE TranNo = 99").isNull());

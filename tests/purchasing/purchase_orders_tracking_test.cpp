@@ -195,6 +195,25 @@ TEST_F(PurchaseTrackingTest, OrderedSuppliedAndBalancePerOrderLine)
     }
 }
 
+TEST_F(PurchaseTrackingTest, ItemCodesMatchWhateverTheirCaseAndVendorsOnlyAsWritten)
+{
+    // A code received in other letters counts; a vendor written in other letters, a
+    // cancelled pass and a code that is a pattern of another do not; a line without a code
+    // is listed and never supplied.
+    order(20, day(20), "Gamma", {{"B0001", 6.0}, {{}, 2.0}, {"CAB01", 3.0}});
+    receipt(20, 7, day(21), "Gamma", "20", {{"b0001", 2.0}, {"c%_01", 5.0}});
+    receipt(22, 3, day(22), "gamma", "20", {{"B0001", 1.0}});
+    receipt(22, 4, day(23), "Gamma", "20", {{"cab01", 0.5}, {{}, 1.0}});
+    receipt(20, 8, day(24), "Gamma", "20", {{"B0001", 9.0}}, true);
+    EXPECT_EQ(table(loadOrderTracking(purchaseOrderTracking(), {true, "20", false, {}})),
+              QStringList({"Gamma|20|1|B0001|6.00|2.00|4.00", "Gamma|20|2||2.00|0.00|2.00",
+                           "Gamma|20|3|CAB01|3.00|0.50|2.50"}));
+    EXPECT_EQ(table(loadOrderTracking(purchaseOrderTracking(), {})),
+              WholeList +
+                  QStringList({"Gamma|20|1|B0001|6.00|2.00|4.00", "Gamma|20|2||2.00|0.00|2.00",
+                               "Gamma|20|3|CAB01|3.00|0.50|2.50"}));
+}
+
 TEST_F(PurchaseTrackingTest, DetailListsTheReceiptLinesOfTheOrderAndItemWhateverTheVendor)
 {
     const struct {

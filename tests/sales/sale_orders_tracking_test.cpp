@@ -176,6 +176,20 @@ TEST_F(SaleTrackingTest, DeliveriesCountByCustomerReferenceCustomerAndItem)
               QStringList({"Invoice (Non Tax) 2|2.00", "O.G.P. 2|5.00"}));
 }
 
+TEST_F(SaleTrackingTest, OrdersOfOneCustomerReferenceAndDateAddUpLineByLine)
+{
+    // A second order under D-5 of the same date adds to its line; a delivery in other letters
+    // of the item counts, one naming "d-5" does not.
+    add(93, 4, day(6), "Delta Mart", "D-5", {{"A0001", 2.0}}, false, true);
+    add(94, 4, day(16), "Delta Mart", "D-5", {{"a0001", 4.0}});
+    add(94, 5, day(16), "Delta Mart", "d-5", {{"A0001", 7.0}});
+    EXPECT_EQ(table(loadOrderTracking(saleOrderTracking(), {true, "D-5", false, {}})),
+              QStringList({"Delta Mart|D-5|1|A0001|5.00|4.00|1.00"}));
+    QStringList whole = WholeList;
+    whole.last() = "Delta Mart|D-5|1|A0001|5.00|4.00|1.00";
+    EXPECT_EQ(table(loadOrderTracking(saleOrderTracking(), {})), whole);
+}
+
 TEST_F(SaleTrackingTest, WindowOffersEveryOrderByItsReferenceAndChecksTheChoice)
 {
     SaleOrdersTracking& w = open();
