@@ -54,6 +54,10 @@ public:
     Recordset query(const QString& sql, const QVariantList& params = {});
     Recordset open(const QString& sql, const QVariantList& params, LockMode mode,
                    const QString& table);
+    // The snapshot of query(), read once and handed to every caller (each with a cursor of
+    // its own) while nothing in the database has changed since: no write on this connection,
+    // no commit of another, no change of the schema. Inside a transaction it is query().
+    Recordset sharedQuery(const QString& sql, const QVariantList& params = {});
 
     qint64 lastInsertId() const;
     bool inTransaction() const;
@@ -68,8 +72,10 @@ private:
     Database& operator=(const Database&) = delete;
 
     void configure();
+    struct SharedSnapshots;
 
     sqlite3* m_db = nullptr;
+    std::unique_ptr<SharedSnapshots> m_shared;
     QString m_path;
     bool m_created = false;
 };

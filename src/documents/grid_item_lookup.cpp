@@ -1,6 +1,7 @@
 #include "documents/grid_item_lookup.h"
 
 #include "data/database.h"
+#include "data/item_list.h"
 #include "ui/data_source.h"  // DataGrid keeps a QPointer to it
 #include "ui/data_grid.h"
 #include "ui/lookup_list.h"
@@ -66,6 +67,12 @@ void GridItemLookup::setCategorisedOnly(bool categorised)
 Recordset GridItemLookup::items(const QString& rateField, const QString& text, bool activeOnly,
                                 const std::vector<LineFill>& fills, bool categorised)
 {
+    const QString inCategories = QStringLiteral(
+        "SubCatID IN (SELECT s.SubCatID FROM StockLevel2 s JOIN StockLevel1 c ON c.CatID = s.CatID)");
+    // Every item carries every column: the lists of all windows and the shared item list are
+    // one snapshot.
+    if (!activeOnly)
+        return Database::instance().sharedQuery(allItemsSql(categorised ? inCategories : QString()));
     const QString entry = QStringLiteral("(ItemCode || '  (' || COALESCE(ItemName, '') || ')')");
     QString more;
     for (const LineFill& fill : fills)
@@ -76,17 +83,13 @@ Recordset GridItemLookup::items(const QString& rateField, const QString& text, b
     QVariantList params;
     QStringList where;
     if (categorised)
-        where << QStringLiteral("SubCatID IN (SELECT s.SubCatID FROM StockLevel2 s "
-                                "JOIN StockLevel1 c ON c.CatID = s.CatID)");
-    if (activeOnly) {
-        where << QStringLiteral("Status = 0");
-        if (!text.isEmpty()) {
-            where << QStringLiteral("%1 LIKE '%' || ? || '%'").arg(entry);
-            params << text;
-        }
+        where << inCategories;
+    where << QStringLiteral("Status = 0");
+    if (!text.isEmpty()) {
+        where << QStringLiteral("%1 LIKE '%' || ? || '%'").arg(entry);
+        params << text;
     }
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ItemCode");
     return Database::instance().query(sql, params);
 }
