@@ -156,6 +156,10 @@ int main(int argc, char** argv)
     Database::instance().close();
     if (!openDatabaseAtStart(path))
         return 2;
+    // The generated firm has never had a cost update: the first one (every item) is done before
+    // the login, so that the login and every window start from the state the issue is about.
+    const double firstUpdate = elapsedMs([] { UpdateWeightedCosts(); });
+    std::printf("first cost update (every item, before the login): %.1f ms\n", firstUpdate);
     registerAllWindows(WindowRegistry::instance());
     Parent::setScreenWidthOverride(1024);
     // A message or a modal window would stop the run: each is told and answered at once.
@@ -174,7 +178,8 @@ int main(int argc, char** argv)
     auto* login = new LoginForm;
     login->show();
     login->UserCombo->setBoundValue(1);
-    const Blocks loginBlocks = longestBlocks([login] { login->OkBttn->click(); }, 1500);
+    // Long enough for the item list and the party list read after it, once the login is done.
+    const Blocks loginBlocks = longestBlocks([login] { login->OkBttn->click(); }, 3000);
     if (!Parent::instance())
         return 3;
     report(QStringLiteral("login (main window, item list)"), loginBlocks);

@@ -10,6 +10,14 @@ QString allItemsSql(const QString& condition)
         .arg(condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition);
 }
 
+Recordset sharedItems(Database& db, Recordset::Predicate keep)
+{
+    Recordset items = db.sharedQuery(allItemsSql());
+    if (keep)
+        items.setFilter(std::move(keep));
+    return items;
+}
+
 void ItemList::load(Database& db)
 {
     close();

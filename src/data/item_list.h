@@ -12,6 +12,10 @@ class Database;
 // item list and the windows' item lists read it as one shared snapshot (Database::sharedQuery).
 QString allItemsSql(const QString& condition = {});
 
+// The shared snapshot of every item (allItemsSql()) with a cursor of its own, narrowed in memory
+// to the rows `keep` accepts when one is given, on its first row.
+Recordset sharedItems(Database& db, Recordset::Predicate keep = {});
+
 // The shared item list (InvListRst): a snapshot of the catalogue's items in code order,
 // searched in memory by every item box and grid.
 class ItemList {

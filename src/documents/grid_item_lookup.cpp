@@ -2,11 +2,13 @@
 
 #include "data/database.h"
 #include "data/item_list.h"
+#include "data/text.h"
 #include "ui/data_source.h"  // DataGrid keeps a QPointer to it
 #include "ui/data_grid.h"
 #include "ui/lookup_list.h"
 #include "ui/twips.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -70,9 +72,21 @@ Recordset GridItemLookup::items(const QString& rateField, const QString& text, b
     const QString inCategories = QStringLiteral(
         "SubCatID IN (SELECT s.SubCatID FROM StockLevel2 s JOIN StockLevel1 c ON c.CatID = s.CatID)");
     // Every item carries every column: the lists of all windows and the shared item list are
-    // one snapshot.
-    if (!activeOnly)
-        return Database::instance().sharedQuery(allItemsSql(categorised ? inCategories : QString()));
+    // one snapshot, narrowed in memory to the categorised items (as NOCASE compares them).
+    if (!activeOnly) {
+        Database& db = Database::instance();
+        if (!categorised)
+            return sharedItems(db);
+        QSet<QString> subCategories;
+        Recordset sub = db.query(QStringLiteral(
+            "SELECT s.SubCatID FROM StockLevel2 s JOIN StockLevel1 c ON c.CatID = s.CatID"));
+        for (sub.moveFirst(); !sub.eof(); sub.moveNext())
+            subCategories.insert(foldNoCase(sub.value(0).toString()));
+        return sharedItems(db, [subCategories](const Recordset& item) {
+            const QVariant subCategory = item.value(QStringLiteral("SubCatID"));
+            return !subCategory.isNull() && subCategories.contains(foldNoCase(subCategory.toString()));
+        });
+    }
     const QString entry = QStringLiteral("(ItemCode || '  (' || COALESCE(ItemName, '') || ')')");
     QString more;
     for (const LineFill& fill : fills)
