@@ -11,6 +11,7 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/stock_rules.h"
+#include "documents/document_party_lookup.h"
 #include "documents/document_types.h"
 #include "firm_generator.h"
 #include "ui/app_state.h"
@@ -128,6 +129,13 @@ void measureWindow(const QString& name, const QString& label, const std::functio
     flushDeletes();
 }
 
+void printPlan(const QString& sql, const QVariantList& params)
+{
+    Recordset plan = Database::instance().query("EXPLAIN QUERY PLAN " + sql, params);
+    for (plan.moveFirst(); !plan.eof(); plan.moveNext())
+        std::printf("   %s\n", qPrintable(plan.text("detail")));
+}
+
 void printCostUpdateBeside()
 {
     UpdateWeightedCosts();
@@ -137,10 +145,26 @@ void printCostUpdateBeside()
     std::printf("cost update, nothing changed (direct call): %.3f ms\n", best);
     const SqlFragment changed = weightedCostUpdate(QDate::currentDate(), CostUpdate::Changed);
     std::printf("-- its statement when items have changed\n");
-    Recordset plan =
-        Database::instance().query("EXPLAIN QUERY PLAN " + changed.sql, changed.params);
-    for (plan.moveFirst(); !plan.eof(); plan.moveNext())
-        std::printf("   %s\n", qPrintable(plan.text("detail")));
+    printPlan(changed.sql, changed.params);
+}
+
+// The party drop-down's whole list, as every party window opens on it, and its plan: read in
+// the party index's order, no sort.
+void printPartyListBeside()
+{
+    Database& db = Database::instance();
+    const QString sql = QStringLiteral(
+        "SELECT Text1, Text2, Text3, Text4, Text5 FROM Transactions GROUP BY Text1, Text2, Text3, "
+        "Text4, Text5 HAVING Text1 IS NOT NULL OR Text2 IS NOT NULL OR Text3 IS NOT NULL OR Text4 "
+        "IS NOT NULL OR Text5 IS NOT NULL ORDER BY Text1, Text2, Text3, Text4, Text5");
+    double best = 1e9;
+    int rows = 0;
+    for (int run = 0; run < 5; ++run)
+        best = std::min(best, elapsedMs([&] { rows = db.query(sql).recordCount(); }));
+    std::printf("party list read (%d parties): %.1f ms; shared snapshot: %.3f ms\n", rows, best,
+                elapsedMs([] { DocumentPartyLookup::parties(QString()); }));
+    std::printf("-- its plan\n");
+    printPlan(sql, {});
 }
 
 } // namespace
@@ -187,6 +211,7 @@ int main(int argc, char** argv)
     flushDeletes();
 
     printCostUpdateBeside();
+    printPartyListBeside();
     for (const QString& name : documentWindows())
         measureWindow(name, name, {});
     measureWindow(QStringLiteral("InventoryBalances"), QStringLiteral("InventoryBalances"), {});

@@ -69,8 +69,8 @@ void GridItemLookup::setCategorisedOnly(bool categorised)
 Recordset GridItemLookup::items(const QString& rateField, const QString& text, bool activeOnly,
                                 const std::vector<LineFill>& fills, bool categorised)
 {
-    const QString inCategories = QStringLiteral(
-        "SubCatID IN (SELECT s.SubCatID FROM StockLevel2 s JOIN StockLevel1 c ON c.CatID = s.CatID)");
+    const QString inCategories = QStringLiteral("SubCatID IN (SELECT s.SubCatID FROM StockLevel2 s "
+                                                "JOIN StockLevel1 c ON c.CatID = s.CatID)");
     // Every item carries every column: the lists of all windows and the shared item list are
     // one snapshot, narrowed in memory to the categorised items (as NOCASE compares them).
     if (!activeOnly) {
@@ -84,7 +84,8 @@ Recordset GridItemLookup::items(const QString& rateField, const QString& text, b
             subCategories.insert(foldNoCase(sub.value(0).toString()));
         return sharedItems(db, [subCategories](const Recordset& item) {
             const QVariant subCategory = item.value(QStringLiteral("SubCatID"));
-            return !subCategory.isNull() && subCategories.contains(foldNoCase(subCategory.toString()));
+            return !subCategory.isNull() &&
+                   subCategories.contains(foldNoCase(subCategory.toString()));
         });
     }
     const QString entry = QStringLiteral("(ItemCode || '  (' || COALESCE(ItemName, '') || ')')");

@@ -91,8 +91,7 @@ void InventoryBalances::buildControls()
     InvValLbl->setAlignment(Qt::AlignRight);
 
     // The range boxes' validation list: the stock items as the window opens.
-    m_range = new ItemRangeLookup(
-        this, itemListValidator(stockItemEntries()));
+    m_range = new ItemRangeLookup(this, itemListValidator(stockItemEntries()));
     CodeFrom = m_range->CodeFrom;
     AccFrom = m_range->AccFrom;
     CodeTo = m_range->CodeTo;
