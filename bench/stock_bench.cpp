@@ -194,6 +194,43 @@ void BM_UpdateWeightedCosts_After500LineDocument(benchmark::State& state)
 }
 BENCHMARK(BM_UpdateWeightedCosts_After500LineDocument)->Unit(benchmark::kMillisecond);
 
+// Where the time of the update above goes: reading the costs of the document's items alone (no
+// write), and the commit of a write transaction of one item row (the disk's floor for any write
+// with synchronous=FULL and a rollback journal).
+void BM_UpdateWeightedCosts_After500LineDocument_ReadOnly(benchmark::State& state)
+{
+    UpdateWeightedCosts(firmToday());
+    const SqlFragment update = weightedCostUpdate(firmToday(), CostUpdate::Changed);
+    const QString read =
+        update.sql.left(update.sql.indexOf(" UPDATE")) + " SELECT count(*) FROM Costs";
+    int round = 0;
+    int items = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint64 tranNo = write500LineDocument(round++);
+        state.ResumeTiming();
+        items = db().scalar(read, update.params).toInt();
+        state.PauseTiming();
+        dropDocument(tranNo);
+        UpdateWeightedCosts(firmToday());
+        state.ResumeTiming();
+    }
+    state.counters["items_read"] = items;
+}
+BENCHMARK(BM_UpdateWeightedCosts_After500LineDocument_ReadOnly)->Unit(benchmark::kMillisecond);
+
+void BM_CommitOfOneItemRow(benchmark::State& state)
+{
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        Transaction transaction(db());
+        db().execute("UPDATE StockLevel3 SET Rack = ? WHERE ItemCode = ?", {round, code(round % 10000)});
+        transaction.commit();
+    }
+}
+BENCHMARK(BM_CommitOfOneItemRow)->Unit(benchmark::kMillisecond);
+
 // The best hand-written form for the same answer: the plain join limited to the document's
 // items, read into a snapshot and written back per item.
 void BM_UpdateWeightedCosts_After500LineDocument_PlainJoinOfItsItems(benchmark::State& state)

@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/settings.h"
 #include "data/stock_rules.h"
+#include "documents/document_party_lookup.h"
 #include "ui/data_source.h"
 #include "ui/message_service.h"
 #include "ui/one_shot_timer.h"
@@ -19,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -193,6 +195,14 @@ void Parent::InvTimer_Timer()
     } catch (const DbError& error) {
         Messages::information(error.message(), QStringLiteral("Cannot Open"), this);
     }
+    // The whole party list into the shared snapshot as well, in an event of its own, so that
+    // the first party window opens on it. A failure is the window's to tell when it reads.
+    QTimer::singleShot(0, this, [] {
+        try {
+            DocumentPartyLookup::parties(QString());
+        } catch (const DbError&) {
+        }
+    });
 }
 
 void Parent::CostTimer_Timer()

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -49,6 +50,19 @@ bool createPrivateFile(const QString& path, QString* error)
 }
 
 }  // namespace
+
+// What says whether the database may have changed since a snapshot was read: this
+// connection's writes (triggers' included), other connections' commits, schema changes.
+struct Database::SharedSnapshots {
+    struct Snapshot {
+        QString sql;
+        QVariantList params;
+        Recordset rows;
+    };
+    static constexpr size_t Kept = 8;
+    std::array<qint64, 3> stamp{-1, -1, -1};
+    std::vector<Snapshot> snapshots;
+};
 
 Database& Database::instance()
 {
@@ -117,6 +131,7 @@ void Database::close()
     m_kept.clear();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_shared.reset();
     m_path.clear();
 }
 
@@ -156,6 +171,32 @@ Recordset Database::open(const QString& sql, const QVariantList& params, LockMod
                          const QString& table)
 {
     return Recordset::open(*this, sql, params, mode, table);
+}
+
+Recordset Database::sharedQuery(const QString& sql, const QVariantList& params)
+{
+    // Uncommitted changes may still roll back under a snapshot read inside a transaction.
+    if (inTransaction())
+        return query(sql, params);
+    const std::array<qint64, 3> stamp{sqlite3_total_changes(m_db),
+                                      scalar(QStringLiteral("PRAGMA data_version")).toLongLong(),
+                                      scalar(QStringLiteral("PRAGMA schema_version")).toLongLong()};
+    if (!m_shared)
+        m_shared = std::make_unique<SharedSnapshots>();
+    if (m_shared->stamp != stamp) {
+        m_shared->snapshots.clear();
+        m_shared->stamp = stamp;
+    }
+    auto& snapshots = m_shared->snapshots;
+    for (const SharedSnapshots::Snapshot& kept : snapshots) {
+        if (kept.sql == sql && kept.params == params)
+            return kept.rows.clone();
+    }
+    Recordset rows = query(sql, params);
+    if (snapshots.size() == SharedSnapshots::Kept)
+        snapshots.erase(snapshots.begin());
+    snapshots.push_back({sql, params, rows.clone()});
+    return rows;
 }
 
 qint64 Database::lastInsertId() const

@@ -55,6 +55,10 @@ public:
     Recordset query(const QString& sql, const QVariantList& params = {});
     Recordset open(const QString& sql, const QVariantList& params, LockMode mode,
                    const QString& table);
+    // The snapshot of query(), read once and handed to every caller (each with a cursor of
+    // its own) while nothing in the database has changed since: no write on this connection,
+    // no commit of another, no change of the schema. Inside a transaction it is query().
+    Recordset sharedQuery(const QString& sql, const QVariantList& params = {});
 
     qint64 lastInsertId() const;
     bool inTransaction() const;
@@ -70,10 +74,12 @@ private:
 
     void configure();
     friend class ReusedStatement;
+    struct SharedSnapshots;
 
     sqlite3* m_db = nullptr;
     // Statements kept prepared by their text (ReusedStatement); finished before the close.
     std::unordered_map<QString, std::unique_ptr<Statement>> m_kept;
+    std::unique_ptr<SharedSnapshots> m_shared;
     QString m_path;
     bool m_created = false;
 };

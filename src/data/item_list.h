@@ -7,11 +7,20 @@
 
 class Database;
 
+// Every item with every column and its list entry, InvItem (the code, two blanks and the name
+// in parentheses), in code order; only the items of `condition` when one is given. The shared
+// item list and the windows' item lists read it as one shared snapshot (Database::sharedQuery).
+QString allItemsSql(const QString& condition = {});
+
+// The shared snapshot of every item (allItemsSql()) with a cursor of its own, narrowed in memory
+// to the rows `keep` accepts when one is given, on its first row.
+Recordset sharedItems(Database& db, Recordset::Predicate keep = {});
+
 // The shared item list (InvListRst): a snapshot of the catalogue's items in code order,
 // searched in memory by every item box and grid.
 class ItemList {
 public:
-    // (Re)reads "SELECT * FROM StockLevel3 ORDER BY ItemCode", read-only.
+    // (Re)reads every item (allItemsSql()), read-only.
     void load(Database& db);
     void load();
     void close();

@@ -235,6 +235,8 @@ CREATE TABLE IF NOT EXISTS CostRun (
 
 CREATE INDEX IF NOT EXISTS Transactions_TypeDocNo ON Transactions (TranType, DocNo);
 CREATE INDEX IF NOT EXISTS Transactions_TypeDate ON Transactions (TranType, TranDate);
+-- The parties named on documents read in their grouped order from this index alone.
+CREATE INDEX IF NOT EXISTS Transactions_Parties ON Transactions (text1, text2, text3, text4, text5);
 CREATE INDEX IF NOT EXISTS StockFlow_Document ON StockFlow (TranNo, Serial);
 CREATE INDEX IF NOT EXISTS StockFlow_ItemLocation ON StockFlow (ItemCode, LocationID);
 -- Every balance reads only this index: the counted lines of an item, by location and date.
@@ -396,6 +398,12 @@ void upgradeFromVersion2(Database& db)
     createDerivedSchema(db);
 }
 
+// Version 3 read the party lists through every header row.
+void upgradeFromVersion3(Database& db)
+{
+    createDerivedSchema(db);
+}
+
 [[noreturn]] void refuse(const QString& path, const QString& reason)
 {
     Database::instance().close();
@@ -420,14 +428,16 @@ void openTarvixDatabase(const QString& path)
             refuse(path, QStringLiteral("the database was written by a newer version of Tarvix."));
         if (version == TarvixSchemaVersion)
             return;
-        if (version == 1 || version == 2) {
+        if (version >= 1 && version < TarvixSchemaVersion) {
             Transaction transaction(db);
             // Another Tarvix may have upgraded the file meanwhile; the write lock settles it.
             const int found = db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
-            if (found == 1)
-                upgradeFromVersion1(db);
-            if (found == 1 || found == 2) {
-                upgradeFromVersion2(db);
+            if (found < TarvixSchemaVersion) {
+                if (found == 1)
+                    upgradeFromVersion1(db);
+                if (found <= 2)
+                    upgradeFromVersion2(db);
+                upgradeFromVersion3(db);
                 db.execute(QStringLiteral("PRAGMA user_version = %1").arg(TarvixSchemaVersion));
             }
             transaction.commit();

@@ -1,6 +1,7 @@
 #include "data/stock_rules.h"
 
 #include "data/database.h"
+#include "data/text.h"
 
 #include <algorithm>
 
@@ -49,6 +50,11 @@ SqlFragment balanceSubquery(const StockScope& scope, PerLocation perLocation)
 QString stockItemCondition(const QString& alias)
 {
     return QStringLiteral("%1.CatID <> 'Service'").arg(alias);
+}
+
+bool isStockItemCategory(const QVariant& catId)
+{
+    return !catId.isNull() && !equalNoCase(catId.toString(), QStringLiteral("Service"));
 }
 
 QVariant ItemBalance(const QString& itemCode, const StockScope& scope)

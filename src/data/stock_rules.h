@@ -55,6 +55,8 @@ QString balanceExpression(const QString& alias = QStringLiteral("f"));
 SqlFragment balanceSubquery(const StockScope& scope, PerLocation perLocation = PerLocation::No);
 // Leaves out the non-stock items (category "Service") of StockLevel3 under `alias`.
 QString stockItemCondition(const QString& alias = QStringLiteral("i"));
+// The same rule over an item's CatID held in memory (NOCASE, a Null category is no stock item).
+bool isStockItemCategory(const QVariant& catId);
 
 // The quantity of one item on hand; null when the item has no counted line in the scope or
 // belongs to the category "Service".

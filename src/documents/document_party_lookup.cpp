@@ -89,11 +89,14 @@ Recordset DocumentPartyLookup::parties(const QString& text)
         sql += QStringLiteral(" WHERE Text1 LIKE '%' || ? || '%'");
         params << text;
     }
+    // Ordered on all five as grouped, so that the party index gives the order without a sort.
     sql += QStringLiteral(
         " GROUP BY Text1, Text2, Text3, Text4, Text5 HAVING Text1 IS NOT NULL OR Text2 IS NOT NULL "
-        "OR "
-        "Text3 IS NOT NULL OR Text4 IS NOT NULL OR Text5 IS NOT NULL ORDER BY Text1");
-    return Database::instance().query(sql, params);
+        "OR Text3 IS NOT NULL OR Text4 IS NOT NULL OR Text5 IS NOT NULL "
+        "ORDER BY Text1, Text2, Text3, Text4, Text5");
+    // Every party window opens on the whole list: one read serves them all until a write.
+    Database& db = Database::instance();
+    return text.isEmpty() ? db.sharedQuery(sql) : db.query(sql, params);
 }
 
 void DocumentPartyLookup::requery(const QString& text)

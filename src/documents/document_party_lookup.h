@@ -49,7 +49,8 @@ public:
     const PartyBlock& block() const { return m_block; }
 
     // The parties whose name contains `text` (its wildcards kept; all for an empty text):
-    // Text1 to Text5, grouped on all five, at least one of them not Null, in name order.
+    // Text1 to Text5, grouped on all five, at least one of them not Null, in name order (then
+    // address, telephone and the further texts).
     static Recordset parties(const QString& text);
 
     void clear();

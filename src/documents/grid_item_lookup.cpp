@@ -1,11 +1,14 @@
 #include "documents/grid_item_lookup.h"
 
 #include "data/database.h"
+#include "data/item_list.h"
+#include "data/text.h"
 #include "ui/data_source.h"  // DataGrid keeps a QPointer to it
 #include "ui/data_grid.h"
 #include "ui/lookup_list.h"
 #include "ui/twips.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -66,6 +69,25 @@ void GridItemLookup::setCategorisedOnly(bool categorised)
 Recordset GridItemLookup::items(const QString& rateField, const QString& text, bool activeOnly,
                                 const std::vector<LineFill>& fills, bool categorised)
 {
+    const QString inCategories = QStringLiteral("SubCatID IN (SELECT s.SubCatID FROM StockLevel2 s "
+                                                "JOIN StockLevel1 c ON c.CatID = s.CatID)");
+    // Every item carries every column: the lists of all windows and the shared item list are
+    // one snapshot, narrowed in memory to the categorised items (as NOCASE compares them).
+    if (!activeOnly) {
+        Database& db = Database::instance();
+        if (!categorised)
+            return sharedItems(db);
+        QSet<QString> subCategories;
+        Recordset sub = db.query(QStringLiteral(
+            "SELECT s.SubCatID FROM StockLevel2 s JOIN StockLevel1 c ON c.CatID = s.CatID"));
+        for (sub.moveFirst(); !sub.eof(); sub.moveNext())
+            subCategories.insert(foldNoCase(sub.value(0).toString()));
+        return sharedItems(db, [subCategories](const Recordset& item) {
+            const QVariant subCategory = item.value(QStringLiteral("SubCatID"));
+            return !subCategory.isNull() &&
+                   subCategories.contains(foldNoCase(subCategory.toString()));
+        });
+    }
     const QString entry = QStringLiteral("(ItemCode || '  (' || COALESCE(ItemName, '') || ')')");
     QString more;
     for (const LineFill& fill : fills)
@@ -76,17 +98,13 @@ Recordset GridItemLookup::items(const QString& rateField, const QString& text, b
     QVariantList params;
     QStringList where;
     if (categorised)
-        where << QStringLiteral("SubCatID IN (SELECT s.SubCatID FROM StockLevel2 s "
-                                "JOIN StockLevel1 c ON c.CatID = s.CatID)");
-    if (activeOnly) {
-        where << QStringLiteral("Status = 0");
-        if (!text.isEmpty()) {
-            where << QStringLiteral("%1 LIKE '%' || ? || '%'").arg(entry);
-            params << text;
-        }
+        where << inCategories;
+    where << QStringLiteral("Status = 0");
+    if (!text.isEmpty()) {
+        where << QStringLiteral("%1 LIKE '%' || ? || '%'").arg(entry);
+        params << text;
     }
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ItemCode");
     return Database::instance().query(sql, params);
 }

@@ -26,10 +26,10 @@ public:
                    int aboveFromRow, std::function<void(const ChosenItem&)> fill,
                    int aboveCellTwips = 3200);
 
-    // The source rows: every item (active or not) for an empty text when `activeOnly` is off;
-    // otherwise the active items whose entry text contains `text` (letter case aside). The
-    // rows carry the item columns of `fills` too. `categorised` leaves out the items whose
-    // sub-category or category is missing.
+    // The source rows: every item (active or not, every column, the shared snapshot) when
+    // `activeOnly` is off; otherwise the active items whose entry text contains `text` (letter case
+    // aside). The rows carry the item columns of `fills` too. `categorised` leaves out the items
+    // whose sub-category or category is missing.
     static Recordset items(const QString& rateField, const QString& text, bool activeOnly,
                            const std::vector<LineFill>& fills = {}, bool categorised = false);
 

@@ -1,6 +1,7 @@
 #include "documents/item_lookup.h"
 
 #include "data/database.h"
+#include "data/item_list.h"
 #include "data/stock_rules.h"
 #include "ui/app_state.h"
 #include "ui/lookup_list.h"
@@ -25,6 +26,11 @@ QString containsPattern(const QString& text)
 
 Recordset stockItemEntries(const QString& text)
 {
+    // The whole list: the shared item snapshot, every window's the same.
+    if (text.isEmpty())
+        return sharedItems(Database::instance(), [](const Recordset& item) {
+            return isStockItemCategory(item.value(QStringLiteral("CatID")));
+        });
     const QString entry = QStringLiteral("i.ItemCode || '  (' || COALESCE(i.ItemName, '') || ')'");
     QString sql =
         QStringLiteral("SELECT i.ItemCode AS ItemCode, i.ItemName AS ItemName, %1 AS InvItem "

@@ -16,7 +16,8 @@ class QWidget;
 QString containsPattern(const QString& text);
 
 // The stock items (category "Service" left out) whose entry "code  (name)" contains `text`,
-// all of them for an empty text: ItemCode, ItemName, InvItem, in code order.
+// all of them for an empty text: ItemCode, ItemName, InvItem, in code order (the whole list is
+// the shared item snapshot, with every item column).
 Recordset stockItemEntries(const QString& text = {});
 
 // The item name for a typed code, matched as a value without regard to case; "" when no item

@@ -162,7 +162,8 @@ void Production::placeGrids()
 void Production::loadParties()
 {
     try {
-        const Recordset parties = Database::instance().query(
+        // Shared with the window's next opening while nothing has changed.
+        const Recordset parties = Database::instance().sharedQuery(
             QStringLiteral("SELECT text1 FROM Transactions WHERE text1 IS NOT NULL AND text1 <> '' "
                            "GROUP BY text1 ORDER BY text1"));
         PartyList->setRowSource(parties, QStringLiteral("text1"), QStringLiteral("text1"));

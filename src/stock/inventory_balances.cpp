@@ -1,6 +1,7 @@
 #include "stock/inventory_balances.h"
 
 #include "data/database.h"
+#include "documents/item_lookup.h"
 #include "layouts/stock_balances_rpt.h"
 #include "report/report_runner.h"
 #include "stock/item_range_lookup.h"
@@ -90,10 +91,7 @@ void InventoryBalances::buildControls()
     InvValLbl->setAlignment(Qt::AlignRight);
 
     // The range boxes' validation list: the stock items as the window opens.
-    m_range = new ItemRangeLookup(
-        this, itemListValidator(Database::instance().query(
-                  QStringLiteral("SELECT ItemCode AS itemCode, ItemName AS itemName "
-                                 "FROM StockLevel3 WHERE CatID <> 'Service' ORDER BY ItemCode"))));
+    m_range = new ItemRangeLookup(this, itemListValidator(stockItemEntries()));
     CodeFrom = m_range->CodeFrom;
     AccFrom = m_range->AccFrom;
     CodeTo = m_range->CodeTo;

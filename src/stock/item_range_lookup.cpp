@@ -21,10 +21,12 @@ QLineEdit* box(QWidget* window, const char* name)
 ItemValidator itemListValidator(const Recordset& items)
 {
     QHash<QString, QString> names;
-    Recordset rows = items.clone();
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        names.insert(foldNoCase(rows.text(QStringLiteral("ItemCode"))),
-                     rows.text(QStringLiteral("ItemName")));
+    // The rows as the caller sees them (a narrowed shared list stays narrowed).
+    const int code = items.fieldIndex(QStringLiteral("ItemCode"));
+    const int name = items.fieldIndex(QStringLiteral("ItemName"));
+    for (int row = 0; row < items.recordCount(); ++row)
+        names.insert(foldNoCase(items.valueAt(row, code).toString()),
+                     items.valueAt(row, name).toString());
     return [names](const QString& code) -> std::optional<QString> {
         if (names.isEmpty())
             return std::nullopt;

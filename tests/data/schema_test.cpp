@@ -397,6 +397,35 @@ TEST(SchemaUpgradeTest, AFirstLayoutFileIsBroughtUpToDate)
     Database::instance().close();
 }
 
+// A file of the third layout reads the party lists through every header row; brought up to
+// date, the grouped parties come from their index in order, without a sort.
+TEST(SchemaUpgradeTest, AThirdLayoutFileGetsThePartyIndex)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Uninstall.db");
+    {
+        TempDatabase temp;
+        temp.db().execute(
+            "INSERT INTO Transactions (TranType, text1, text2) VALUES (92, 'Acme', 'Mill')");
+        temp.db().execute("DROP INDEX Transactions_Parties");
+        temp.db().execute("PRAGMA user_version = 3");
+        temp.db().close();
+        ASSERT_TRUE(QFile::copy(temp.path(), path));
+    }
+    openTarvixDatabase(path);
+    Database& db = Database::instance();
+    EXPECT_EQ(db.scalar("PRAGMA user_version").toInt(), TarvixSchemaVersion);
+    QStringList plan;
+    Recordset steps = db.query(
+        "EXPLAIN QUERY PLAN SELECT text1, text2, text3, text4, text5 FROM Transactions GROUP BY "
+        "text1, text2, text3, text4, text5 ORDER BY text1, text2, text3, text4, text5");
+    for (steps.moveFirst(); !steps.eof(); steps.moveNext())
+        plan << steps.text("detail");
+    EXPECT_EQ(plan, QStringList{"SCAN Transactions USING COVERING INDEX Transactions_Parties"});
+    EXPECT_EQ(db.scalar("SELECT text2 FROM Transactions WHERE text1 = 'Acme'").toString(), "Mill");
+    db.close();
+}
+
 TEST(SchemaFolderTest, ANewDatabaseGetsItsFolder)
 {
     QTemporaryDir dir;
