@@ -269,11 +269,11 @@ CREATE TABLE IF NOT EXISTS StockToDate (
 );
 -- Location first, so that the locations in use can be listed without reading every row.
 CREATE INDEX IF NOT EXISTS StockToDate_Month ON StockToDate (AllLocations, LocationID, ItemCode, Month);
--- The lines of one month, by item and location: a balance's boundary month. Its month
--- expression keeps queries that do not ask for a month off it.
-CREATE INDEX IF NOT EXISTS StockFlow_CountedMonth
-    ON StockFlow (LineCounts, substr(LineDate, 1, 7), ItemCode, LocationID, LineDate, StockIn, StockOut)
-    WHERE LineCounts = 1;
+-- The counted lines by date: the lines of a balance's own month. Partial on a term that only
+-- those reads state (LineDate > ''), so that no other query's plan turns to it.
+CREATE INDEX IF NOT EXISTS StockFlow_Dated
+    ON StockFlow (LineCounts, LineDate, ItemCode, LocationID, StockIn, StockOut)
+    WHERE LineCounts = 1 AND LineDate > '';
 )sql";
 
 // The derived columns follow their header on every write to either table. A line whose
@@ -430,24 +430,22 @@ QString toDateStatements(const char* row, int sign)
                 .arg(all ? QStringLiteral("NULL") : QStringLiteral("%1.LocationID").arg(row))
                 .arg(row);
         const QString month = QStringLiteral("COALESCE(substr(%1.LineDate, 1, 7), '~')").arg(row);
-        const QString before =
-            QStringLiteral("(SELECT %3 FROM StockToDate WHERE %1 AND Month < %2 "
-                           "ORDER BY Month DESC LIMIT 1)")
-                .arg(cell, month);
+        const QString before = QStringLiteral("(SELECT %3 FROM StockToDate WHERE %1 AND Month < %2 "
+                                              "ORDER BY Month DESC LIMIT 1)")
+                                   .arg(cell, month);
         if (sign > 0)
-            statements += QStringLiteral(
-                              "    INSERT INTO StockToDate (AllLocations, LocationID, ItemCode, "
-                              "Month, Lines, QtyIn, QtyOut)\n"
-                              "        SELECT %1, %2, %3.ItemCode, %4, COALESCE(p.Lines, 0), "
-                              "COALESCE(p.QtyIn, 0), COALESCE(p.QtyOut, 0)\n"
-                              "        FROM (SELECT 1) LEFT JOIN StockToDate p ON p.rowid = %5\n"
-                              "        WHERE NOT EXISTS (SELECT 1 FROM StockToDate WHERE %6 AND "
-                              "Month = %4);\n")
-                              .arg(all ? 1 : 0)
-                              .arg(all ? QStringLiteral("NULL")
-                                       : QStringLiteral("%1.LocationID").arg(row),
-                                   QString::fromLatin1(row), month,
-                                   before.arg(QStringLiteral("rowid")), cell);
+            statements +=
+                QStringLiteral("    INSERT INTO StockToDate (AllLocations, LocationID, ItemCode, "
+                               "Month, Lines, QtyIn, QtyOut)\n"
+                               "        SELECT %1, %2, %3.ItemCode, %4, COALESCE(p.Lines, 0), "
+                               "COALESCE(p.QtyIn, 0), COALESCE(p.QtyOut, 0)\n"
+                               "        FROM (SELECT 1) LEFT JOIN StockToDate p ON p.rowid = %5\n"
+                               "        WHERE NOT EXISTS (SELECT 1 FROM StockToDate WHERE %6 AND "
+                               "Month = %4);\n")
+                    .arg(all ? 1 : 0)
+                    .arg(all ? QStringLiteral("NULL") : QStringLiteral("%1.LocationID").arg(row),
+                         QString::fromLatin1(row), month, before.arg(QStringLiteral("rowid")),
+                         cell);
         statements += QStringLiteral("    UPDATE StockToDate SET Lines = Lines %1 1, "
                                      "QtyIn = QtyIn %1 COALESCE(%2.StockIn, 0), "
                                      "QtyOut = QtyOut %1 COALESCE(%2.StockOut, 0)\n"

@@ -51,9 +51,10 @@ ToDateRead toDateRead(const QString& as, const QDate& limit, Place place, int lo
     ToDateRead read;
     const QString sums = as + QLatin1Char('s');
     const QString month = as + QLatin1Char('m');
-    const QString cell = place == Place::Every ? QStringLiteral("AllLocations = 1 AND LocationID IS NULL")
-                         : place == Place::One ? QStringLiteral("AllLocations = 0 AND LocationID = ?")
-                                               : QStringLiteral("AllLocations = 0 AND LocationID IS l.LocationID");
+    const QString cell =
+        place == Place::Every ? QStringLiteral("AllLocations = 1 AND LocationID IS NULL")
+        : place == Place::One ? QStringLiteral("AllLocations = 0 AND LocationID = ?")
+                              : QStringLiteral("AllLocations = 0 AND LocationID IS l.LocationID");
     if (place == Place::One)
         read.params << location;
     read.joins = QStringLiteral("LEFT JOIN StockToDate %1 ON %1.rowid = (SELECT rowid FROM "
@@ -72,13 +73,15 @@ ToDateRead toDateRead(const QString& as, const QDate& limit, Place place, int lo
     read.joins += QStringLiteral(" AND Month < ? ORDER BY Month DESC LIMIT 1)");
     read.params << limitMonth;
 
-    // The limit's month: its lines dated before the limit, per item (and location).
+    // The limit's month: its lines dated before the limit, per item (and location). A line of
+    // that month is dated from the month's seven characters on.
     const bool each = place == Place::Each;
     read.joins +=
         QStringLiteral(
             " LEFT JOIN (SELECT f.ItemCode AS ItemCode%2, count(*) AS Lines, TOTAL(f.StockIn) "
-            "AS QtyIn, TOTAL(f.StockOut) AS QtyOut FROM StockFlow f WHERE f.LineCounts = 1 AND "
-            "substr(f.LineDate, 1, 7) = ? AND f.LineDate < ?%3 GROUP BY f.ItemCode%4) %1 "
+            "AS QtyIn, TOTAL(f.StockOut) AS QtyOut FROM StockFlow f INDEXED BY StockFlow_Dated "
+            "WHERE f.LineCounts = 1 AND f.LineDate > '' AND f.LineDate >= ? AND f.LineDate < ?%3 "
+            "GROUP BY f.ItemCode%4) %1 "
             "ON %1.ItemCode = i.ItemCode%5")
             .arg(month, each ? QStringLiteral(", f.LocationID AS LocationID") : QString(),
                  place == Place::One ? QStringLiteral(" AND f.LocationID = ?") : QString(),
@@ -138,9 +141,9 @@ SqlFragment itemBalanceQuery(const StockScope& scope, PerLocation perLocation)
     if (scope.limit != DateLimit::None)
         limit = scope.limit == DateLimit::UpTo ? scope.date.addDays(1) : scope.date;
     if (perLocation == PerLocation::No) {
-        const ToDateRead read = toDateRead(QStringLiteral("b"), limit,
-                                           scope.location != 0 ? Place::One : Place::Every,
-                                           scope.location);
+        const ToDateRead read =
+            toDateRead(QStringLiteral("b"), limit, scope.location != 0 ? Place::One : Place::Every,
+                       scope.location);
         return {QStringLiteral("SELECT i.ItemCode AS ItemCode, CASE WHEN %1 > 0 THEN "
                                "round2(%2 - %3) END AS Balance FROM StockLevel3 i %4 WHERE %5 "
                                "ORDER BY i.ItemCode")

@@ -63,7 +63,7 @@ enum class Place {
 // The counted lines dated before `limit` (exclusive; a null date: every line, undated ones
 // too) of the item `i.ItemCode` of the query's row, read from the running sums of
 // StockToDate: the row of the last month before the limit's month, plus the limit's month's
-// own lines from StockFlow_CountedMonth. `joins` are LEFT JOINs named after `as`, to follow
+// own lines from StockFlow_Dated. `joins` are LEFT JOINs named after `as`, to follow
 // FROM ... i (and, for Place::Each, the row source l); `lines`, `in` and `out` the number of
 // lines and the unrounded sums of StockIn and StockOut (empty quantities as 0).
 struct ToDateRead {

@@ -126,7 +126,8 @@ TEST_F(DerivedColumnsTest, FollowEveryKindOfWrite)
          }},
         {"a back-dated document",
          [&] {
-             temp.addDocument(47, QDate(2024, 4, 30), {{"A0002", {}, 0.1, {}}, {"A0002", {}, 0.2, {}}});
+             temp.addDocument(47, QDate(2024, 4, 30),
+                              {{"A0002", {}, 0.1, {}}, {"A0002", {}, 0.2, {}}});
          }},
         {"a document without a date",
          [&] { db.execute("UPDATE Transactions SET TranDate = NULL WHERE TranNo = ?", {other}); }},

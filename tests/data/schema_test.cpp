@@ -357,8 +357,8 @@ void makeVersion(Database& db, int version)
 {
     const QString pattern = version == 1 ? "(sql LIKE '%LineCosts%' OR sql LIKE '%CostChanges%' "
                                            "OR name LIKE 'Cost%' OR sql LIKE '%StockToDate%' "
-                                           "OR name LIKE '%Month')"
-                                         : "(sql LIKE '%StockToDate%' OR name LIKE '%Month')";
+                                           "OR name = 'StockFlow_Dated')"
+                                         : "(sql LIKE '%StockToDate%' OR name = 'StockFlow_Dated')";
     Recordset added = db.query("SELECT type, name FROM sqlite_master WHERE name <> 'StockFlow' "
                                "AND type <> 'table' AND " +
                                pattern);
@@ -414,8 +414,7 @@ TEST(SchemaUpgradeTest, AnEarlierLayoutFileIsBroughtUpToDate)
                   QVariant(22.0));
         db.close();
         openTarvixDatabase(path);
-        EXPECT_EQ(Database::instance().scalar("PRAGMA user_version").toInt(),
-                  TarvixSchemaVersion);
+        EXPECT_EQ(Database::instance().scalar("PRAGMA user_version").toInt(), TarvixSchemaVersion);
         Database::instance().close();
     }
 }
