@@ -269,11 +269,12 @@ CREATE TABLE IF NOT EXISTS StockToDate (
 );
 -- Location first, so that the locations in use can be listed without reading every row.
 CREATE INDEX IF NOT EXISTS StockToDate_Month ON StockToDate (AllLocations, LocationID, ItemCode, Month);
--- The counted lines by date: the lines of a balance's own month. Partial on a term that only
--- those reads state (LineDate > ''), so that no other query's plan turns to it.
+-- The counted lines by date: the lines of a balance's own month. Partial on LineCounts > 0,
+-- a term only those reads state (every other query says LineCounts = 1), so that no other
+-- query's plan turns to it.
 CREATE INDEX IF NOT EXISTS StockFlow_Dated
-    ON StockFlow (LineCounts, LineDate, ItemCode, LocationID, StockIn, StockOut)
-    WHERE LineCounts = 1 AND LineDate > '';
+    ON StockFlow (LineDate, ItemCode, LocationID, StockIn, StockOut, LineCounts)
+    WHERE LineCounts > 0;
 )sql";
 
 // The derived columns follow their header on every write to either table. A line whose

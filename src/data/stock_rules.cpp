@@ -80,7 +80,7 @@ ToDateRead toDateRead(const QString& as, const QDate& limit, Place place, int lo
         QStringLiteral(
             " LEFT JOIN (SELECT f.ItemCode AS ItemCode%2, count(*) AS Lines, TOTAL(f.StockIn) "
             "AS QtyIn, TOTAL(f.StockOut) AS QtyOut FROM StockFlow f INDEXED BY StockFlow_Dated "
-            "WHERE f.LineCounts = 1 AND f.LineDate > '' AND f.LineDate >= ? AND f.LineDate < ?%3 "
+            "WHERE f.LineCounts > 0 AND f.LineDate >= ? AND f.LineDate < ?%3 "
             "GROUP BY f.ItemCode%4) %1 "
             "ON %1.ItemCode = i.ItemCode%5")
             .arg(month, each ? QStringLiteral(", f.LocationID AS LocationID") : QString(),
