@@ -1,6 +1,8 @@
-// Stock balances of every item for a period and the re-order list on the generated large firm
-// (10,000 items, 1,000,000 lines over three years), each beside the plain join of StockFlow to
-// Transactions that gives the same rows.
+// Stock balances of every item for a period, every item at every location as of a past date,
+// and the re-order list on the generated large firm (10,000 items, 5 locations, 1,000,000 lines
+// over three years, or TARVIX_BENCH_LINES), each beside the plain join of StockFlow to
+// Transactions and the best hand-written reading of the lines over their covering index. The
+// dates fall at a month's start and in mid-month (where the month's own lines are read too).
 
 #include "data/database.h"
 #include "data/recordset.h"
@@ -76,74 +78,116 @@ const QString PlainAsOf = QStringLiteral(
     "JOIN StockLevel3 i ON i.ItemCode = b.ItemCode WHERE i.CatID <> 'Service' "
     "ORDER BY b.ItemCode, b.LocationID");
 
-QDate pastDate()
+// The same per item and location along the covering index of the counted lines.
+const QString GroupedAsOf = QStringLiteral(
+    "SELECT i.ItemCode, b.LocationID, b.Balance FROM (SELECT f.ItemCode AS ItemCode, "
+    "f.LocationID AS LocationID, round2(TOTAL(f.StockIn) - TOTAL(f.StockOut)) AS Balance "
+    "FROM StockFlow f WHERE f.LineCounts = 1 AND f.LineDate < ? GROUP BY f.ItemCode, "
+    "f.LocationID) b JOIN StockLevel3 i ON i.ItemCode = b.ItemCode WHERE i.CatID <> 'Service' "
+    "ORDER BY b.ItemCode, b.LocationID");
+
+// Benchmark argument 0: a year back, the day before a month starts; 1: in mid-month.
+QDate pastDate(int midMonth)
 {
-    return firmToday().addYears(-1);
+    return firmToday().addYears(-1).addDays(midMonth ? -16 : 0);
 }
 
-BalanceChoice allItems()
+BalanceChoice allItems(int midMonth)
 {
     BalanceChoice choice;
-    choice.from = firmToday().addYears(-1);
-    choice.to = firmToday();
+    choice.from = firmToday().addYears(-1).addDays(midMonth ? -16 : 1);
+    choice.to = firmToday().addDays(midMonth ? -16 : 0);
     return choice;
 }
 
-QVariantList plainParams()
+QVariantList plainParams(int midMonth)
 {
-    return {dbDate(allItems().from), dbDate(allItems().to)};
+    return {dbDate(allItems(midMonth).from), dbDate(allItems(midMonth).to)};
 }
 
 void BM_AllItemBalances_Period_Ours(benchmark::State& state)
 {
     int rows = 0;
     for (auto _ : state)
-        rows = loadBalanceRows(allItems()).recordCount();
+        rows = loadBalanceRows(allItems(state.range(0))).recordCount();
     state.counters["items"] = rows;
 }
-BENCHMARK(BM_AllItemBalances_Period_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllItemBalances_Period_Ours)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_AllItemBalances_Period_PlainJoin(benchmark::State& state)
 {
     int rows = 0;
     for (auto _ : state)
-        rows = db().query(PlainBalances, plainParams()).recordCount();
+        rows = db().query(PlainBalances, plainParams(state.range(0))).recordCount();
     state.counters["items"] = rows;
 }
-BENCHMARK(BM_AllItemBalances_Period_PlainJoin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllItemBalances_Period_PlainJoin)->Arg(0)->Unit(benchmark::kMillisecond);
+
+QVariantList fourSumsParams(int midMonth)
+{
+    const QVariant from = dbDate(allItems(midMonth).from);
+    const QVariant to = dbDate(allItems(midMonth).to.addDays(1));
+    return {from, from, to, to};
+}
 
 void BM_AllItemBalances_Period_FourSumsOverIndex(benchmark::State& state)
 {
-    const QVariant from = dbDate(allItems().from);
-    const QVariant to = dbDate(allItems().to.addDays(1));
+    const QVariantList params = fourSumsParams(state.range(0));
     int rows = 0;
     for (auto _ : state)
-        rows = db().query(FourSums, {from, from, to, to}).recordCount();
+        rows = db().query(FourSums, params).recordCount();
     state.counters["items"] = rows;
 }
-BENCHMARK(BM_AllItemBalances_Period_FourSumsOverIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllItemBalances_Period_FourSumsOverIndex)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_AllItemsAllLocations_AsOfPastDate_Ours(benchmark::State& state)
 {
     int rows = 0;
     for (auto _ : state)
-        rows = ItemBalance(StockScope::upTo(pastDate()), PerLocation::Yes).recordCount();
+        rows =
+            ItemBalance(StockScope::upTo(pastDate(state.range(0))), PerLocation::Yes).recordCount();
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_AllItemsAllLocations_AsOfPastDate_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllItemsAllLocations_AsOfPastDate_Ours)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_AllItemsAllLocations_AsOfPastDate_PlainJoin(benchmark::State& state)
 {
     int rows = 0;
     for (auto _ : state)
-        rows = db().query(PlainAsOf, {dbDate(pastDate().addDays(1))}).recordCount();
+        rows = db().query(PlainAsOf, {dbDate(pastDate(state.range(0)).addDays(1))}).recordCount();
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_AllItemsAllLocations_AsOfPastDate_PlainJoin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllItemsAllLocations_AsOfPastDate_PlainJoin)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_AllItemsAllLocations_AsOfPastDate_GroupedLines(benchmark::State& state)
+{
+    int rows = 0;
+    for (auto _ : state)
+        rows = db().query(GroupedAsOf, {dbDate(pastDate(state.range(0)).addDays(1))}).recordCount();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_AllItemsAllLocations_AsOfPastDate_GroupedLines)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_OneLocationBalances_Period_Ours(benchmark::State& state)
+{
+    BalanceChoice choice = allItems(state.range(0));
+    choice.location = 3;
+    int rows = 0;
+    for (auto _ : state)
+        rows = loadBalanceRows(choice).recordCount();
+    state.counters["items"] = rows;
+}
+BENCHMARK(BM_OneLocationBalances_Period_Ours)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CategoryBalances_Period_Ours(benchmark::State& state)
 {
-    BalanceChoice choice = allItems();
+    BalanceChoice choice = allItems(1);
     choice.items = BalanceChoice::Category;
     choice.catId = QStringLiteral("K03");
     for (auto _ : state)
@@ -191,27 +235,52 @@ bool same(const Recordset& a, const Recordset& b, int fields)
 
 void checkAndPrintPlans()
 {
-    const Recordset ours = loadBalanceRows(allItems());
-    const Recordset plain = db().query(PlainBalances, plainParams());
+    for (const int midMonth : {0, 1}) {
+        const Recordset ours = loadBalanceRows(allItems(midMonth));
+        const Recordset plain = db().query(PlainBalances, plainParams(midMonth));
+        const Recordset four = db().query(FourSums, fourSumsParams(midMonth));
+        std::printf("balances %s to %s: %d items, ours and the plain join %s, the four sums %s\n",
+                    qPrintable(dbDate(allItems(midMonth).from)),
+                    qPrintable(dbDate(allItems(midMonth).to)), ours.recordCount(),
+                    same(ours, plain, 9) ? "agree" : "DISAGREE",
+                    same(ours, four, 9) ? "agree" : "DISAGREE");
+        BalanceChoice one = allItems(midMonth);
+        one.location = 3;
+        const Recordset atOne = loadBalanceRows(one);
+        const QString plainAtOne =
+            QString(PlainBalances)
+                .replace("t.invledger = 0 AND t.TranDate",
+                         "t.invledger = 0 AND f.LocationID = 3 AND t.TranDate");
+        std::printf("  at location 3: %d items, ours and the plain join %s\n", atOne.recordCount(),
+                    same(atOne, db().query(plainAtOne, plainParams(midMonth)), 9) ? "agree"
+                                                                                  : "DISAGREE");
+        const QDate date = pastDate(midMonth);
+        const Recordset asOf = ItemBalance(StockScope::upTo(date), PerLocation::Yes);
+        const Recordset plainAsOf = db().query(PlainAsOf, {dbDate(date.addDays(1))});
+        const Recordset grouped = db().query(GroupedAsOf, {dbDate(date.addDays(1))});
+        std::printf("all items x all locations as of %s: %d rows, ours and the plain join %s, the "
+                    "grouped lines %s\n",
+                    qPrintable(dbDate(date)), asOf.recordCount(),
+                    same(asOf, plainAsOf, 3) ? "agree" : "DISAGREE",
+                    same(asOf, grouped, 3) ? "agree" : "DISAGREE");
+    }
     const Recordset reorder = ReorderList();
     const Recordset plainReorder = db().query(PlainReorder);
-    std::printf("balances: %d items, ours and the plain join %s; re-order list: %d items (count "
-                "%d), ours and "
-                "the plain join %s\n",
-                ours.recordCount(), same(ours, plain, 9) ? "agree" : "DISAGREE",
+    std::printf("re-order list: %d items (count %d), ours and the plain join %s\n",
                 reorder.recordCount(), ReorderCount(),
                 same(reorder, plainReorder, 5) ? "agree" : "DISAGREE");
-    const Recordset asOf = ItemBalance(StockScope::upTo(pastDate()), PerLocation::Yes);
-    const Recordset plainAsOf = db().query(PlainAsOf, {dbDate(pastDate().addDays(1))});
-    std::printf("all items x all locations as of %s: %d rows, ours and the plain join %s\n",
-                qPrintable(dbDate(pastDate())), asOf.recordCount(),
-                same(asOf, plainAsOf, 3) ? "agree" : "DISAGREE");
-    const SqlFragment perLocation = balanceSubquery(StockScope::upTo(pastDate()), PerLocation::Yes);
-    printPlan("all items x all locations as of a past date, ours (its grouped lines)",
-              perLocation.sql, perLocation.params);
-    const SqlFragment balances = balanceRowsQuery(allItems());
+
+    const SqlFragment perLocation =
+        itemBalanceQuery(StockScope::upTo(pastDate(1)), PerLocation::Yes);
+    printPlan("all items x all locations as of a past date, ours", perLocation.sql,
+              perLocation.params);
+    printPlan("all items x all locations as of a past date, the grouped lines", GroupedAsOf,
+              {dbDate(pastDate(1).addDays(1))});
+    const SqlFragment balances = balanceRowsQuery(allItems(1));
     printPlan("all-item balances with a period, ours", balances.sql, balances.params);
-    printPlan("all-item balances with a period, plain join", PlainBalances, plainParams());
+    printPlan("all-item balances with a period, the four sums over the covering index", FourSums,
+              fourSumsParams(1));
+    printPlan("all-item balances with a period, plain join", PlainBalances, plainParams(1));
     const SqlFragment list = reorderListQuery();
     printPlan("re-order list and count, ours", list.sql, list.params);
     printPlan("re-order list, plain join", PlainReorder);

@@ -104,6 +104,26 @@ void BM_AllItemsAllLocations_PlainJoin(benchmark::State& state)
 }
 BENCHMARK(BM_AllItemsAllLocations_PlainJoin)->Unit(benchmark::kMillisecond);
 
+// The best hand-written reading of the lines themselves: grouped along their covering index.
+SqlFragment groupedLines()
+{
+    const SqlFragment all = balanceSubquery(StockScope{}, PerLocation::Yes);
+    return {"SELECT i.ItemCode, b.LocationID, b.Balance FROM (" + all.sql +
+                ") b JOIN StockLevel3 i ON i.ItemCode = b.ItemCode WHERE i.CatID <> 'Service' "
+                "ORDER BY b.ItemCode, b.LocationID",
+            all.params};
+}
+
+void BM_AllItemsAllLocations_GroupedLines(benchmark::State& state)
+{
+    const SqlFragment query = groupedLines();
+    for (auto _ : state) {
+        Recordset rs = db().query(query.sql, query.params);
+        benchmark::DoNotOptimize(rs.recordCount());
+    }
+}
+BENCHMARK(BM_AllItemsAllLocations_GroupedLines)->Unit(benchmark::kMillisecond);
+
 void BM_EveryItem_Ours(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -361,18 +381,14 @@ void checkResultsAgree()
 
 void printPlans()
 {
-    const SqlFragment all = balanceSubquery(StockScope{}, PerLocation::Yes);
-    printPlan("all items x all locations, ours (balanceSubquery joined to StockLevel3)",
-              "SELECT i.ItemCode, b.LocationID, b.Balance FROM (" + all.sql +
-                  ") b JOIN StockLevel3 i ON i.ItemCode = b.ItemCode WHERE i.CatID <> 'Service' "
-                  "ORDER BY b.ItemCode, b.LocationID",
-              all.params);
+    const SqlFragment all = itemBalanceQuery(StockScope{}, PerLocation::Yes);
+    printPlan("all items x all locations, ours (the running sums' last rows)", all.sql, all.params);
+    const SqlFragment grouped = groupedLines();
+    printPlan("all items x all locations, the lines grouped along their covering index",
+              grouped.sql, grouped.params);
     printPlan("all items x all locations, plain join", PlainPerItemAndLocation);
-    const SqlFragment perItem = balanceSubquery(StockScope{});
-    printPlan("every item (balances list), ours",
-              "SELECT i.ItemCode, b.Balance FROM StockLevel3 i LEFT JOIN (" + perItem.sql +
-                  ") b ON b.ItemCode = i.ItemCode WHERE i.CatID <> 'Service' ORDER BY i.ItemCode",
-              perItem.params);
+    const SqlFragment perItem = itemBalanceQuery(StockScope{}, PerLocation::No);
+    printPlan("every item (balances list), ours", perItem.sql, perItem.params);
     printPlan("one item, ours", OneItem, {code(1)});
     printPlan("one item, plain join", PlainOneItem, {code(1)});
     const SqlFragment costs = weightedCostUpdate(firmToday());

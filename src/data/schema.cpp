@@ -256,6 +256,30 @@ CREATE INDEX IF NOT EXISTS StockFlow_Costed
     WHERE LineCosts = 1 AND StockIn IS NOT NULL;
 CREATE INDEX IF NOT EXISTS StockLevel2_Category ON StockLevel2 (CatID);
 CREATE INDEX IF NOT EXISTS StockLevel3_SubCategory ON StockLevel3 (SubCatID);
+
+-- The counted lines of an item summed from its first month up to and including each month in
+-- which it moved (Month: the first seven characters of the date, '~' for lines without one):
+-- per location (AllLocations 0) and over every location (AllLocations 1, LocationID empty).
+-- A balance as of any date reads one row per item, or per item and location, plus the lines of
+-- the date's own month. Kept by the triggers below and written by nothing else; a month row
+-- exists exactly while the month has counted lines.
+CREATE TABLE IF NOT EXISTS StockToDate (
+    AllLocations INTEGER NOT NULL,
+    LocationID INTEGER,
+    ItemCode TEXT NOT NULL COLLATE NOCASE,
+    Month TEXT NOT NULL,
+    Lines INTEGER NOT NULL,
+    QtyIn REAL NOT NULL,
+    QtyOut REAL NOT NULL
+);
+-- Location first, so that the locations in use can be listed without reading every row.
+CREATE INDEX IF NOT EXISTS StockToDate_Month ON StockToDate (AllLocations, LocationID, ItemCode, Month);
+-- The counted lines by date: the lines of a balance's own month. Partial on LineCounts > 0,
+-- a term only those reads state (every other query says LineCounts = 1), so that no other
+-- query's plan turns to it.
+CREATE INDEX IF NOT EXISTS StockFlow_Dated
+    ON StockFlow (LineDate, ItemCode, LocationID, StockIn, StockOut, LineCounts)
+    WHERE LineCounts > 0;
 )sql";
 
 // The derived columns follow their header on every write to either table. A line whose
@@ -273,6 +297,10 @@ DROP TRIGGER IF EXISTS Transactions_HeaderDeleted;
 DROP TRIGGER IF EXISTS StockLevel3_CostItemAdded;
 DROP TRIGGER IF EXISTS StockLevel3_CostItemChanged;
 DROP TRIGGER IF EXISTS StockLevel3_CostItemDeleted;
+DROP TRIGGER IF EXISTS StockFlow_ToDateInserted;
+DROP TRIGGER IF EXISTS StockFlow_ToDateLeft;
+DROP TRIGGER IF EXISTS StockFlow_ToDateEntered;
+DROP TRIGGER IF EXISTS StockFlow_ToDateDeleted;
 
 CREATE TRIGGER StockFlow_LineInserted AFTER INSERT ON StockFlow
 BEGIN
@@ -356,6 +384,103 @@ CREATE TRIGGER StockLevel3_CostItemDeleted AFTER DELETE ON StockLevel3
 BEGIN
     INSERT OR IGNORE INTO CostChanges (ItemCode) VALUES (OLD.ItemCode);
 END;
+
+-- A counted line enters the running sums of its item when it is written or starts counting,
+-- and leaves them when it is deleted, stops counting or changes item, location, date or
+-- quantity (then it leaves with its old values and enters with its new ones). Header changes
+-- reach here through the derived columns.
+CREATE TRIGGER StockFlow_ToDateInserted AFTER INSERT ON StockFlow
+WHEN NEW.LineCounts = 1 AND NEW.ItemCode IS NOT NULL
+BEGIN
+%3
+END;
+
+CREATE TRIGGER StockFlow_ToDateDeleted AFTER DELETE ON StockFlow
+WHEN OLD.LineCounts = 1 AND OLD.ItemCode IS NOT NULL
+BEGIN
+%4
+END;
+
+CREATE TRIGGER StockFlow_ToDateLeft
+AFTER UPDATE OF LineCounts, ItemCode, LocationID, LineDate, StockIn, StockOut ON StockFlow
+WHEN OLD.LineCounts = 1 AND OLD.ItemCode IS NOT NULL AND %5
+BEGIN
+%4
+END;
+
+CREATE TRIGGER StockFlow_ToDateEntered
+AFTER UPDATE OF LineCounts, ItemCode, LocationID, LineDate, StockIn, StockOut ON StockFlow
+WHEN NEW.LineCounts = 1 AND NEW.ItemCode IS NOT NULL AND %5
+BEGIN
+%3
+END;
+)sql";
+
+// A line's contribution to the running sums changed.
+const char* const ToDateChanged =
+    "(OLD.LineCounts IS NOT NEW.LineCounts OR OLD.ItemCode IS NOT NEW.ItemCode "
+    "OR OLD.LocationID IS NOT NEW.LocationID OR OLD.LineDate IS NOT NEW.LineDate "
+    "OR OLD.StockIn IS NOT NEW.StockIn OR OLD.StockOut IS NOT NEW.StockOut)";
+
+// The statements that add the line `row` (NEW or OLD) to the running sums of its item, at its
+// location and over every location (sign 1), or take it out again (sign -1). An added line
+// first gets its month's row, carried over from the month before; a row left with no line of
+// its own (as many lines as the month before) is deleted.
+QString toDateStatements(const char* row, int sign)
+{
+    QString statements;
+    for (const bool all : {false, true}) {
+        const QString cell =
+            QStringLiteral("AllLocations = %1 AND LocationID IS %2 AND ItemCode = %3.ItemCode")
+                .arg(all ? 1 : 0)
+                .arg(all ? QStringLiteral("NULL") : QStringLiteral("%1.LocationID").arg(row))
+                .arg(row);
+        const QString month = QStringLiteral("COALESCE(substr(%1.LineDate, 1, 7), '~')").arg(row);
+        const QString before = QStringLiteral("(SELECT %3 FROM StockToDate WHERE %1 AND Month < %2 "
+                                              "ORDER BY Month DESC LIMIT 1)")
+                                   .arg(cell, month);
+        if (sign > 0)
+            statements +=
+                QStringLiteral("    INSERT INTO StockToDate (AllLocations, LocationID, ItemCode, "
+                               "Month, Lines, QtyIn, QtyOut)\n"
+                               "        SELECT %1, %2, %3.ItemCode, %4, COALESCE(p.Lines, 0), "
+                               "COALESCE(p.QtyIn, 0), COALESCE(p.QtyOut, 0)\n"
+                               "        FROM (SELECT 1) LEFT JOIN StockToDate p ON p.rowid = %5\n"
+                               "        WHERE NOT EXISTS (SELECT 1 FROM StockToDate WHERE %6 AND "
+                               "Month = %4);\n")
+                    .arg(all ? 1 : 0)
+                    .arg(all ? QStringLiteral("NULL") : QStringLiteral("%1.LocationID").arg(row),
+                         QString::fromLatin1(row), month, before.arg(QStringLiteral("rowid")),
+                         cell);
+        statements += QStringLiteral("    UPDATE StockToDate SET Lines = Lines %1 1, "
+                                     "QtyIn = QtyIn %1 COALESCE(%2.StockIn, 0), "
+                                     "QtyOut = QtyOut %1 COALESCE(%2.StockOut, 0)\n"
+                                     "        WHERE %3 AND Month >= %4;\n")
+                          .arg(sign > 0 ? QLatin1Char('+') : QLatin1Char('-'))
+                          .arg(QString::fromLatin1(row), cell, month);
+        if (sign < 0)
+            statements += QStringLiteral("    DELETE FROM StockToDate WHERE %1 AND Month = %2 "
+                                         "AND Lines = COALESCE(%3, 0);\n")
+                              .arg(cell, month, before.arg(QStringLiteral("Lines")));
+    }
+    return statements;
+}
+
+// The running sums recomputed from the counted lines (a new file has none; an older one is
+// filled once).
+const char* const ToDateFromLines = R"sql(
+DELETE FROM StockToDate;
+INSERT INTO StockToDate (AllLocations, LocationID, ItemCode, Month, Lines, QtyIn, QtyOut)
+SELECT AllLocations, LocationID, ItemCode, Month,
+       SUM(Lines) OVER Running, SUM(QtyIn) OVER Running, SUM(QtyOut) OVER Running
+FROM (SELECT 0 AS AllLocations, LocationID, ItemCode, COALESCE(substr(LineDate, 1, 7), '~') AS Month,
+             count(*) AS Lines, TOTAL(StockIn) AS QtyIn, TOTAL(StockOut) AS QtyOut
+      FROM StockFlow WHERE LineCounts = 1 AND ItemCode IS NOT NULL GROUP BY 2, 3, 4
+      UNION ALL
+      SELECT 1, NULL, ItemCode, COALESCE(substr(LineDate, 1, 7), '~'),
+             count(*), TOTAL(StockIn), TOTAL(StockOut)
+      FROM StockFlow WHERE LineCounts = 1 AND ItemCode IS NOT NULL GROUP BY 3, 4)
+WINDOW Running AS (PARTITION BY AllLocations, LocationID, ItemCode ORDER BY Month);
 )sql";
 
 // What a line's derived columns should hold, from its header (one row even without a header).
@@ -369,14 +494,16 @@ void createDerivedSchema(Database& db)
 {
     const QString types = weightedCostTypes();
     db.executeScript(QString::fromUtf8(DerivedSql));
-    db.executeScript(
-        QString::fromUtf8(TriggersSql).arg(QString::fromUtf8(HeaderValues).arg(types), types));
+    db.executeScript(QString::fromUtf8(TriggersSql)
+                         .arg(QString::fromUtf8(HeaderValues).arg(types), types,
+                              toDateStatements("NEW", 1), toDateStatements("OLD", -1),
+                              QString::fromUtf8(ToDateChanged)));
 }
 
 // Version 1 had neither the cost column nor the cost's change record. The column is filled
 // before its index and triggers exist; the missing CostRun row makes the next cost update a
 // full one.
-void upgradeFromVersion1(Database& db)
+void addLineCosts(Database& db)
 {
     db.execute(QStringLiteral("ALTER TABLE StockFlow ADD COLUMN LineCosts INTEGER DEFAULT 0"));
     db.executeScript(QStringLiteral(
@@ -388,20 +515,20 @@ void upgradeFromVersion1(Database& db)
                               "FROM Transactions WHERE Cancel = 0 AND "
                               "TranType IN (%1))")
                    .arg(weightedCostTypes()));
-    createDerivedSchema(db);
 }
 
-// Version 2 had a ledger index of dates only, which sent every line to the table.
-void upgradeFromVersion2(Database& db)
+// Brings a file of an older version up to this one, inside the caller's transaction.
+// Version 2 had a ledger index of dates only, which sent every line to the table; version 3
+// read the party lists through every header row; version 4 had no running sums.
+void upgradeFrom(Database& db, int version)
 {
-    db.execute(QStringLiteral("DROP INDEX IF EXISTS StockFlow_Ledger"));
+    if (version == 1)
+        addLineCosts(db);
+    if (version <= 2)
+        db.execute(QStringLiteral("DROP INDEX IF EXISTS StockFlow_Ledger"));
     createDerivedSchema(db);
-}
-
-// Version 3 read the party lists through every header row.
-void upgradeFromVersion3(Database& db)
-{
-    createDerivedSchema(db);
+    if (version <= 4)
+        db.executeScript(QString::fromUtf8(ToDateFromLines));
 }
 
 [[noreturn]] void refuse(const QString& path, const QString& reason)
@@ -433,11 +560,7 @@ void openTarvixDatabase(const QString& path)
             // Another Tarvix may have upgraded the file meanwhile; the write lock settles it.
             const int found = db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
             if (found < TarvixSchemaVersion) {
-                if (found == 1)
-                    upgradeFromVersion1(db);
-                if (found <= 2)
-                    upgradeFromVersion2(db);
-                upgradeFromVersion3(db);
+                upgradeFrom(db, found);
                 db.execute(QStringLiteral("PRAGMA user_version = %1").arg(TarvixSchemaVersion));
             }
             transaction.commit();

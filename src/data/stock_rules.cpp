@@ -47,6 +47,78 @@ SqlFragment balanceSubquery(const StockScope& scope, PerLocation perLocation)
             where.params};
 }
 
+ToDateRead toDateRead(const QString& as, const QDate& limit, Place place, int location)
+{
+    ToDateRead read;
+    const QString sums = as + QLatin1Char('s');
+    const QString month = as + QLatin1Char('m');
+    const QString cell =
+        place == Place::Every ? QStringLiteral("AllLocations = 1 AND LocationID IS NULL")
+        : place == Place::One ? QStringLiteral("AllLocations = 0 AND LocationID = ?")
+                              : QStringLiteral("AllLocations = 0 AND LocationID IS l.LocationID");
+    if (place == Place::One)
+        read.params << location;
+    read.joins = QStringLiteral("LEFT JOIN StockToDate %1 ON %1.rowid = (SELECT rowid FROM "
+                                "StockToDate WHERE %2 AND ItemCode = i.ItemCode")
+                     .arg(sums, cell);
+    if (!limit.isValid()) {
+        // Undated lines stand in the last row ('~'): with no limit the last row holds all.
+        read.joins += QStringLiteral(" ORDER BY Month DESC LIMIT 1)");
+        read.lines = QStringLiteral("COALESCE(%1.Lines, 0)").arg(sums);
+        read.in = QStringLiteral("COALESCE(%1.QtyIn, 0)").arg(sums);
+        read.out = QStringLiteral("COALESCE(%1.QtyOut, 0)").arg(sums);
+        return read;
+    }
+    const QString date = dbDate(limit);
+    const QString limitMonth = date.left(7);
+    read.joins += QStringLiteral(" AND Month < ? ORDER BY Month DESC LIMIT 1)");
+    read.params << limitMonth;
+
+    // The limit's month: its lines dated before the limit, per item (and location). A line of
+    // that month is dated from the month's seven characters on.
+    const bool each = place == Place::Each;
+    read.joins +=
+        QStringLiteral(
+            " LEFT JOIN (SELECT f.ItemCode AS ItemCode%2, count(*) AS Lines, TOTAL(f.StockIn) "
+            "AS QtyIn, TOTAL(f.StockOut) AS QtyOut FROM StockFlow f INDEXED BY StockFlow_Dated "
+            "WHERE f.LineCounts > 0 AND f.LineDate >= ? AND f.LineDate < ?%3 "
+            "GROUP BY f.ItemCode%4) %1 "
+            "ON %1.ItemCode = i.ItemCode%5")
+            .arg(month, each ? QStringLiteral(", f.LocationID AS LocationID") : QString(),
+                 place == Place::One ? QStringLiteral(" AND f.LocationID = ?") : QString(),
+                 each ? QStringLiteral(", f.LocationID") : QString(),
+                 each ? QStringLiteral(" AND %1.LocationID IS l.LocationID").arg(month)
+                      : QString());
+    read.params << limitMonth << date;
+    if (place == Place::One)
+        read.params << location;
+    const auto both = [&](const char* column) {
+        return QStringLiteral("(COALESCE(%1.%3, 0) + COALESCE(%2.%3, 0))")
+            .arg(sums, month, QString::fromLatin1(column));
+    };
+    read.lines = both("Lines");
+    read.in = both("QtyIn");
+    read.out = both("QtyOut");
+    return read;
+}
+
+SqlFragment placesInUse(int location)
+{
+    if (location != 0)
+        return {QStringLiteral("Places(LocationID) AS (SELECT ?)"), {location}};
+    // One index step per location instead of a read of every row. MIN leaves the empty
+    // location out; it is added when it is in use.
+    return {QStringLiteral(
+                "Used(LocationID) AS (SELECT (SELECT MIN(LocationID) FROM StockToDate WHERE "
+                "AllLocations = 0) UNION ALL SELECT (SELECT MIN(t.LocationID) FROM StockToDate t "
+                "WHERE t.AllLocations = 0 AND t.LocationID > u.LocationID) FROM Used u WHERE "
+                "u.LocationID IS NOT NULL), "
+                "Places(LocationID) AS (SELECT LocationID FROM Used WHERE LocationID IS NOT NULL "
+                "UNION ALL SELECT NULL WHERE EXISTS (SELECT 1 FROM StockToDate WHERE "
+                "AllLocations = 0 AND LocationID IS NULL))"),
+            {}};
+}
+
 QString stockItemCondition(const QString& alias)
 {
     return QStringLiteral("%1.CatID <> 'Service'").arg(alias);
@@ -69,20 +141,34 @@ QVariant ItemBalance(const QString& itemCode, const StockScope& scope)
     return Database::instance().scalar(sql, where.params + QVariantList{itemCode, itemCode});
 }
 
+SqlFragment itemBalanceQuery(const StockScope& scope, PerLocation perLocation)
+{
+    QDate limit;
+    if (scope.limit != DateLimit::None)
+        limit = scope.limit == DateLimit::UpTo ? scope.date.addDays(1) : scope.date;
+    if (perLocation == PerLocation::No) {
+        const ToDateRead read =
+            toDateRead(QStringLiteral("b"), limit, scope.location != 0 ? Place::One : Place::Every,
+                       scope.location);
+        return {QStringLiteral("SELECT i.ItemCode AS ItemCode, CASE WHEN %1 > 0 THEN "
+                               "round2(%2 - %3) END AS Balance FROM StockLevel3 i %4 WHERE %5 "
+                               "ORDER BY i.ItemCode")
+                    .arg(read.lines, read.in, read.out, read.joins, stockItemCondition()),
+                read.params};
+    }
+    const SqlFragment places = placesInUse(scope.location);
+    const ToDateRead read = toDateRead(QStringLiteral("b"), limit, Place::Each);
+    return {QStringLiteral("WITH RECURSIVE %1 SELECT i.ItemCode AS ItemCode, l.LocationID AS "
+                           "LocationID, round2(%2 - %3) AS Balance FROM StockLevel3 i "
+                           "JOIN Places l %4 WHERE %5 AND %6 > 0 ORDER BY i.ItemCode, l.LocationID")
+                .arg(places.sql, read.in, read.out, read.joins, stockItemCondition(), read.lines),
+            places.params + read.params};
+}
+
 Recordset ItemBalance(const StockScope& scope, PerLocation perLocation)
 {
-    const SqlFragment balances = balanceSubquery(scope, perLocation);
-    QString sql;
-    if (perLocation == PerLocation::Yes)
-        sql = QStringLiteral(
-            "SELECT i.ItemCode AS ItemCode, b.LocationID AS LocationID, b.Balance AS Balance "
-            "FROM (%1) b JOIN StockLevel3 i ON i.ItemCode = b.ItemCode WHERE %2 "
-            "ORDER BY b.ItemCode, b.LocationID");
-    else
-        sql = QStringLiteral(
-            "SELECT i.ItemCode AS ItemCode, b.Balance AS Balance FROM StockLevel3 i "
-            "LEFT JOIN (%1) b ON b.ItemCode = i.ItemCode WHERE %2 ORDER BY i.ItemCode");
-    return Database::instance().query(sql.arg(balances.sql, stockItemCondition()), balances.params);
+    const SqlFragment query = itemBalanceQuery(scope, perLocation);
+    return Database::instance().query(query.sql, query.params);
 }
 
 bool StockMovementFlags(int code, StockFlags& flags)

@@ -53,6 +53,32 @@ QString balanceExpression(const QString& alias = QStringLiteral("f"));
 // Per-item balances of the counted lines: columns ItemCode, [LocationID,] Balance. Items without
 // a counted line in the scope have no row. Join it to StockLevel3 by ItemCode.
 SqlFragment balanceSubquery(const StockScope& scope, PerLocation perLocation = PerLocation::No);
+// Where the counted quantities of a running-sum read are taken.
+enum class Place {
+    Every, // every location together
+    One,   // one location, bound as a parameter
+    Each   // the location `l.LocationID` of the query's row
+};
+
+// The counted lines dated before `limit` (exclusive; a null date: every line, undated ones
+// too) of the item `i.ItemCode` of the query's row, read from the running sums of
+// StockToDate: the row of the last month before the limit's month, plus the limit's month's
+// own lines from StockFlow_Dated. `joins` are LEFT JOINs named after `as`, to follow
+// FROM ... i (and, for Place::Each, the row source l); `lines`, `in` and `out` the number of
+// lines and the unrounded sums of StockIn and StockOut (empty quantities as 0).
+struct ToDateRead {
+    QString joins;
+    QVariantList params;
+    QString lines;
+    QString in;
+    QString out;
+};
+ToDateRead toDateRead(const QString& as, const QDate& limit, Place place, int location = 0);
+
+// Every location that has counted lines, as a WITH clause named `Places` (LocationID); for a
+// single location `location`, that one.
+SqlFragment placesInUse(int location = 0);
+
 // Leaves out the non-stock items (category "Service") of StockLevel3 under `alias`.
 QString stockItemCondition(const QString& alias = QStringLiteral("i"));
 // The same rule over an item's CatID held in memory (NOCASE, a Null category is no stock item).
@@ -66,6 +92,8 @@ QVariant ItemBalance(const QString& itemCode, const StockScope& scope = {});
 // item without counted lines. PerLocation::Yes: one row per item and location that has counted
 // lines (ItemCode, LocationID, Balance), ordered by ItemCode then LocationID.
 Recordset ItemBalance(const StockScope& scope = {}, PerLocation perLocation = PerLocation::No);
+// The query of that list, read from the running sums.
+SqlFragment itemBalanceQuery(const StockScope& scope, PerLocation perLocation);
 
 // The five stock-movement flags: 1 writes documents of the kind with invledger Yes.
 struct StockFlags {

@@ -66,45 +66,29 @@ SqlFragment placedItems(const BalanceChoice& choice)
     return items;
 }
 
-// The item rows of a choice. One pass over the counted lines up to the closing date gives both
-// the opening and the closing sums: the date limit of the closing balance stands in the
-// WHERE clause, so that only the opening sums test each line again (and the closing sums too
-// when the period ends before it starts).
+// The item rows of a choice: the counted sums before the from-date and up to the to-date, each
+// read from the running sums of the items (one row per item and date, plus the lines of the
+// date's own month), so that neither reads the lines of the months before it.
 SqlFragment itemRowsQuery(const BalanceChoice& choice, const SqlFragment& items, bool groupColumns)
 {
-    const bool endsBeforeStart = choice.to < choice.from.addDays(-1);
-    const SqlFragment lines = countedLinesCondition(
-        StockScope::upTo(endsBeforeStart ? choice.from.addDays(-1) : choice.to, choice.location));
-    const QVariant openingDate = dbDate(choice.from);
-    const QVariant closingDate = dbDate(choice.to.addDays(1));
-    const QString closingSum = endsBeforeStart
-                                   ? QStringLiteral("TOTAL(CASE WHEN f.LineDate < ? THEN f.%1 END)")
-                                   : QStringLiteral("TOTAL(f.%1)");
-    QVariantList params{openingDate, openingDate};
-    if (endsBeforeStart)
-        params << closingDate << closingDate;
-
+    const Place place = choice.location != 0 ? Place::One : Place::Every;
+    const ToDateRead opening = toDateRead(QStringLiteral("o"), choice.from, place, choice.location);
+    const ToDateRead closing =
+        toDateRead(QStringLiteral("c"), choice.to.addDays(1), place, choice.location);
     const QString sql =
         QStringLiteral(
-            "SELECT i.ItemCode AS ItemCode, i.ItemName AS ItemName, %1"
-            "round2(s.OpIn - s.OpOut) AS OpBal, round2(s.ClIn - s.OpIn) AS QtyIn, "
-            "round2(s.ClOut - s.OpOut) AS QtyOut, round2(s.ClIn - s.ClOut) AS ClBal, i.Unit AS "
-            "Unit, "
-            "i.ValuationCost2 AS ValuationCost2, "
-            "round2(round2(s.ClIn - s.ClOut) * COALESCE(i.ValuationCost2, 0)) AS ItemValues "
-            "FROM (SELECT f.ItemCode AS ItemCode, "
-            "TOTAL(CASE WHEN f.LineDate < ? THEN f.StockIn END) AS OpIn, "
-            "TOTAL(CASE WHEN f.LineDate < ? THEN f.StockOut END) AS OpOut, "
-            "%2 AS ClIn, %3 AS ClOut "
-            "FROM StockFlow f WHERE %4 AND f.ItemCode IN (SELECT i.ItemCode FROM StockLevel3 i "
-            "WHERE %5) "
-            "GROUP BY f.ItemCode) s JOIN StockLevel3 i ON i.ItemCode = s.ItemCode "
-            "WHERE round2(s.ClIn - s.ClOut) <> 0 ORDER BY i.ItemCode")
-            .arg(groupColumns ? QStringLiteral("i.CatID AS CatID, i.SubCatID AS SubCatID, ")
-                              : QString(),
-                 closingSum.arg(QStringLiteral("StockIn")),
-                 closingSum.arg(QStringLiteral("StockOut")), lines.sql, items.sql);
-    return {sql, params + lines.params + items.params};
+            "SELECT ItemCode, ItemName, %1round2(OpIn - OpOut) AS OpBal, "
+            "round2(ClIn - OpIn) AS QtyIn, round2(ClOut - OpOut) AS QtyOut, "
+            "round2(ClIn - ClOut) AS ClBal, Unit, ValuationCost2, "
+            "round2(round2(ClIn - ClOut) * COALESCE(ValuationCost2, 0)) AS ItemValues "
+            "FROM (SELECT i.ItemCode AS ItemCode, i.ItemName AS ItemName, i.CatID AS CatID, "
+            "i.SubCatID AS SubCatID, i.Unit AS Unit, i.ValuationCost2 AS ValuationCost2, "
+            "%2 AS OpIn, %3 AS OpOut, %4 AS ClIn, %5 AS ClOut "
+            "FROM StockLevel3 i %6 %7 WHERE %8) "
+            "WHERE round2(ClIn - ClOut) <> 0 ORDER BY ItemCode")
+            .arg(groupColumns ? QStringLiteral("CatID, SubCatID, ") : QString(), opening.in,
+                 opening.out, closing.in, closing.out, opening.joins, closing.joins, items.sql);
+    return {sql, opening.params + closing.params + items.params};
 }
 
 } // namespace

@@ -38,6 +38,46 @@ void expectDerivedColumnsMatchTheJoin(Database& db, const char* step)
               "(SELECT count(*) FROM (SELECT * FROM Derived EXCEPT SELECT * FROM Joined))")
             .toInt();
     EXPECT_EQ(balancesDiffer, 0) << "after: " << step;
+
+    // The running sums: one row per item (and location) and month with counted lines, holding
+    // the lines up to the end of that month, as the plain join recomputes them.
+    const QString joined =
+        "WITH Counted AS (SELECT upper(f.ItemCode) AS ItemCode, f.LocationID AS LocationID, "
+        "COALESCE(substr(t.TranDate, 1, 7), '~') AS Month, f.StockIn, f.StockOut FROM StockFlow f "
+        "JOIN Transactions t ON t.TranNo = f.TranNo WHERE t.Cancel = 0 AND t.invledger = 0 AND "
+        "f.ItemCode IS NOT NULL), "
+        "Months AS (SELECT DISTINCT 0 AS AllLocations, LocationID, ItemCode, Month FROM Counted "
+        "UNION SELECT DISTINCT 1, NULL, ItemCode, Month FROM Counted), "
+        "Expected AS (SELECT m.AllLocations, m.LocationID, m.ItemCode, m.Month, count(*) AS Lines, "
+        "round2(TOTAL(c.StockIn)) AS QtyIn, round2(TOTAL(c.StockOut)) AS QtyOut FROM Months m "
+        "JOIN Counted c ON c.ItemCode = m.ItemCode AND c.Month <= m.Month AND "
+        "(m.AllLocations = 1 OR c.LocationID IS m.LocationID) GROUP BY 1, 2, 3, 4), "
+        "Kept AS (SELECT AllLocations, LocationID, upper(ItemCode), Month, Lines, round2(QtyIn), "
+        "round2(QtyOut) FROM StockToDate) "
+        "SELECT (SELECT count(*) FROM (SELECT * FROM Expected EXCEPT SELECT * FROM Kept)) + "
+        "(SELECT count(*) FROM (SELECT * FROM Kept EXCEPT SELECT * FROM Expected)) + "
+        "(SELECT count(*) - count(DISTINCT AllLocations || '/' || quote(LocationID) || '/' || "
+        "upper(ItemCode) || '/' || Month) FROM StockToDate)";
+    EXPECT_EQ(db.scalar(joined).toInt(), 0) << "running sums after: " << step;
+
+    // What a balance as of any date reads from them, against the plain join.
+    for (const QDate& date : {QDate(), QDate(2024, 5, 1), QDate(2024, 5, 2), QDate(2024, 6, 30)}) {
+        const StockScope scope = date.isValid() ? StockScope::upTo(date) : StockScope{};
+        const SqlFragment ours = itemBalanceQuery(scope, PerLocation::Yes);
+        const QString plain =
+            "SELECT upper(f.ItemCode), f.LocationID, round2(TOTAL(f.StockIn) - TOTAL(f.StockOut)) "
+            "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo JOIN StockLevel3 i ON "
+            "i.ItemCode = f.ItemCode WHERE t.Cancel = 0 AND t.invledger = 0 AND (? IS NULL OR "
+            "t.TranDate < ?) GROUP BY f.ItemCode, f.LocationID";
+        const QVariant limit = date.isValid() ? QVariant(dbDate(date.addDays(1))) : QVariant();
+        const QString differ = "WITH Ours AS (" + ours.sql + "), Plain(a, b, c) AS (" + plain +
+                               ") SELECT (SELECT count(*) FROM (SELECT upper(ItemCode), "
+                               "LocationID, Balance FROM Ours EXCEPT SELECT * FROM Plain)) + "
+                               "(SELECT count(*) FROM (SELECT * FROM Plain EXCEPT SELECT "
+                               "upper(ItemCode), LocationID, Balance FROM Ours))";
+        EXPECT_EQ(db.scalar(differ, ours.params + QVariantList{limit, limit}).toInt(), 0)
+            << "balances as of " << qPrintable(date.toString(Qt::ISODate)) << " after: " << step;
+    }
 }
 
 class DerivedColumnsTest : public TempDatabaseTest {
@@ -78,6 +118,24 @@ TEST_F(DerivedColumnsTest, FollowEveryKindOfWrite)
          }},
         {"a line deleted",
          [&] { db.execute("DELETE FROM StockFlow WHERE TranNo = ? AND Serial = 2", {doc}); }},
+        {"a line without a location",
+         [&] {
+             db.execute("INSERT INTO StockFlow (TranNo, Serial, ItemCode, StockIn) VALUES (?, 4, "
+                        "'a0001', 2.25)",
+                        {doc});
+         }},
+        {"a back-dated document",
+         [&] {
+             temp.addDocument(47, QDate(2024, 4, 30),
+                              {{"A0002", {}, 0.1, {}}, {"A0002", {}, 0.2, {}}});
+         }},
+        {"a document without a date",
+         [&] { db.execute("UPDATE Transactions SET TranDate = NULL WHERE TranNo = ?", {other}); }},
+        {"a document dated again",
+         [&] {
+             db.execute("UPDATE Transactions SET TranDate = '2024-05-02' WHERE TranNo = ?",
+                        {other});
+         }},
         {"a line moved to another document",
          [&] {
              db.execute("UPDATE StockFlow SET TranNo = ? WHERE TranNo = ? AND Serial = 3",

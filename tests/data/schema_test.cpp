@@ -351,50 +351,72 @@ TEST_F(RefusedFileTest, ADatabaseOfANewerVersion)
 
 // A file of the first layout: the cost column, its index, its triggers and the change record
 // taken away again.
-void makeVersion1(Database& db)
+// An earlier layout: version 2 had no running sums, version 1 neither the cost column nor
+// the cost's change record.
+void makeVersion(Database& db, int version)
 {
-    Recordset added = db.query(
-        "SELECT type, name FROM sqlite_master WHERE name <> 'StockFlow' AND "
-        "(sql LIKE '%LineCosts%' OR sql LIKE '%CostChanges%' OR name LIKE 'Cost%')");
+    const QString pattern = version == 1 ? "(sql LIKE '%LineCosts%' OR sql LIKE '%CostChanges%' "
+                                           "OR name LIKE 'Cost%' OR sql LIKE '%StockToDate%' "
+                                           "OR name = 'StockFlow_Dated')"
+                                         : "(sql LIKE '%StockToDate%' OR name = 'StockFlow_Dated')";
+    Recordset added = db.query("SELECT type, name FROM sqlite_master WHERE name <> 'StockFlow' "
+                               "AND type <> 'table' AND " +
+                               pattern);
     for (added.moveFirst(); !added.eof(); added.moveNext())
         db.execute(QStringLiteral("DROP %1 %2").arg(added.text("type"), added.text("name")));
-    db.execute("ALTER TABLE StockFlow DROP COLUMN LineCosts");
-    db.execute("PRAGMA user_version = 1");
+    db.execute("DROP TABLE StockToDate");
+    if (version == 1) {
+        db.execute("DROP TABLE CostChanges");
+        db.execute("DROP TABLE CostRun");
+        db.execute("ALTER TABLE StockFlow DROP COLUMN LineCosts");
+    }
+    db.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
-TEST(SchemaUpgradeTest, AFirstLayoutFileIsBroughtUpToDate)
+TEST(SchemaUpgradeTest, AnEarlierLayoutFileIsBroughtUpToDate)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Uninstall.db");
-    {
-        TempDatabase temp;
-        temp.addItem("A0001");
-        temp.addDocument(45, QDate(2024, 5, 1), {{"A0001", 4.0, {}, 10.0}, {"A0001", {}, 1.0, {}}});
-        temp.addDocument(22, QDate(2024, 5, 2), {{"A0001", 1.0, {}, 100.0}}, /*cancel*/ true);
-        temp.addDocument(43, QDate(2024, 5, 3), {{"A0001", 1.0, {}, 100.0}});
-        makeVersion1(temp.db());
-        temp.db().close();
-        ASSERT_TRUE(QFile::copy(temp.path(), path));
+    for (const int version : {1, 2, 4}) {
+        SCOPED_TRACE(version);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Uninstall.db");
+        {
+            TempDatabase temp;
+            temp.addItem("A0001");
+            temp.addDocument(45, QDate(2024, 5, 1),
+                             {{"A0001", 4.0, {}, 10.0}, {"A0001", {}, 1.0, {}}});
+            temp.addDocument(22, QDate(2024, 5, 2), {{"A0001", 1.0, {}, 100.0}}, /*cancel*/ true);
+            temp.addDocument(43, QDate(2024, 6, 3), {{"A0001", 1.0, {}, 100.0}});
+            makeVersion(temp.db(), version);
+            temp.db().close();
+            ASSERT_TRUE(QFile::copy(temp.path(), path));
+        }
+        openTarvixDatabase(path);
+        Database& db = Database::instance();
+        EXPECT_EQ(db.scalar("PRAGMA user_version").toInt(), TarvixSchemaVersion);
+        EXPECT_EQ(db.scalar("SELECT group_concat(LineCosts, '') FROM (SELECT LineCosts FROM "
+                            "StockFlow ORDER BY FlowId)")
+                      .toString(),
+                  "1100");
+        // The running sums are filled from the lines, and kept from then on.
+        const char* sums = "SELECT group_concat(Row, ' ') FROM (SELECT AllLocations || ':' || "
+                           "COALESCE(LocationID, '-') || ':' || Month || ':' || Lines || ':' || "
+                           "QtyIn || ':' || QtyOut AS Row FROM StockToDate ORDER BY 1)";
+        EXPECT_EQ(db.scalar(sums).toString(),
+                  "0:1:2024-05:2:4.0:1.0 0:1:2024-06:3:5.0:1.0 1:-:2024-05:2:4.0:1.0 "
+                  "1:-:2024-06:3:5.0:1.0");
+        EXPECT_EQ(ItemBalance("A0001", StockScope::upTo(QDate(2024, 5, 31))), QVariant(3.0));
+        db.execute("UPDATE Transactions SET Cancel = 0 WHERE TranType = 22");
+        EXPECT_EQ(ItemBalance(StockScope::upTo(QDate(2024, 5, 31))).value("Balance"),
+                  QVariant(4.0));
+        // Nothing recorded yet: the first cost update recomputes every item.
+        EXPECT_EQ(UpdateWeightedCosts(QDate(2024, 5, 10)), 1);
+        EXPECT_EQ(db.scalar("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'A0001'"),
+                  QVariant(22.0));
+        db.close();
+        openTarvixDatabase(path);
+        EXPECT_EQ(Database::instance().scalar("PRAGMA user_version").toInt(), TarvixSchemaVersion);
+        Database::instance().close();
     }
-    openTarvixDatabase(path);
-    Database& db = Database::instance();
-    EXPECT_EQ(db.scalar("PRAGMA user_version").toInt(), TarvixSchemaVersion);
-    EXPECT_EQ(db.scalar("SELECT group_concat(LineCosts, '') FROM (SELECT LineCosts FROM "
-                        "StockFlow ORDER BY FlowId)")
-                  .toString(),
-              "1100");
-    // Nothing recorded yet: the first cost update recomputes every item.
-    EXPECT_EQ(UpdateWeightedCosts(QDate(2024, 5, 10)), 1);
-    EXPECT_EQ(db.scalar("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'A0001'"),
-              QVariant(2.5));
-    db.execute("UPDATE Transactions SET Cancel = 0 WHERE TranType = 22");
-    EXPECT_EQ(UpdateWeightedCosts(QDate(2024, 5, 10)), 1);
-    EXPECT_EQ(db.scalar("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'A0001'"),
-              QVariant(22.0));
-    db.close();
-    openTarvixDatabase(path);
-    EXPECT_EQ(Database::instance().scalar("PRAGMA user_version").toInt(), TarvixSchemaVersion);
-    Database::instance().close();
 }
 
 // A file of the third layout reads the party lists through every header row; brought up to
