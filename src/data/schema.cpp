@@ -48,9 +48,10 @@ CREATE TABLE Transactions (
     invledger INTEGER NOT NULL DEFAULT 0
 );
 
--- LineCounts, LineDate and LineCosts are derived from the line's header by the triggers below
--- and written by nothing else: whether the line counts in balances and ledgers, its date, and
--- whether its stock-in enters the weighted cost.
+-- LineCounts, LineDate, LineCosts and the header copies LineTranType, LineDocNo, LineD1 and
+-- LineText1 are derived from the line's header by the triggers below and written by nothing
+-- else: whether the line counts in balances and ledgers, its date, whether its stock-in enters
+-- the weighted cost, and the header fields a ledger shows beside each line.
 CREATE TABLE StockFlow (
     FlowId INTEGER PRIMARY KEY AUTOINCREMENT,
     TranNo INTEGER,
@@ -81,7 +82,11 @@ CREATE TABLE StockFlow (
     Balance REAL,
     LineCounts INTEGER DEFAULT 0,
     LineDate TEXT,
-    LineCosts INTEGER DEFAULT 0
+    LineCosts INTEGER DEFAULT 0,
+    LineTranType INTEGER,
+    LineDocNo INTEGER,
+    LineD1 TEXT,
+    LineText1 TEXT
 );
 
 CREATE TABLE StockLevel1 (
@@ -243,10 +248,11 @@ CREATE INDEX IF NOT EXISTS StockFlow_Counted
     ON StockFlow (LineCounts, ItemCode, LocationID, LineDate, StockIn, StockOut)
     WHERE LineCounts = 1;
 -- A ledger reads its lines from this index alone, in the order it shows them (date, then entry
--- order), with every line column it shows: no look-up in the table and no sort.
+-- order), with every line and header column it shows: no look-up in either table and no sort.
 CREATE INDEX IF NOT EXISTS StockFlow_LedgerLines
     ON StockFlow (ItemCode, LineDate, FlowId, LineCounts, LocationID, TranNo, StockIn, StockOut,
-                  Unit, Rate, GrossAmt, DiscRate, DiscAmt, ItemValue)
+                  Unit, Rate, GrossAmt, DiscRate, DiscAmt, ItemValue, LineTranType, LineDocNo,
+                  LineD1, LineText1)
     WHERE LineCounts = 1;
 -- The weighted cost of an item reads only this index.
 CREATE INDEX IF NOT EXISTS StockFlow_Costed
@@ -274,18 +280,17 @@ DROP TRIGGER IF EXISTS StockLevel3_CostItemDeleted;
 
 CREATE TRIGGER StockFlow_LineInserted AFTER INSERT ON StockFlow
 BEGIN
-    UPDATE StockFlow SET (LineCounts, LineDate, LineCosts) = (%1) WHERE FlowId = NEW.FlowId;
+    UPDATE StockFlow SET (%2) = (%1) WHERE FlowId = NEW.FlowId;
     -- A line inserted with the derived values already right is not seen as changed above.
     INSERT OR IGNORE INTO CostChanges (ItemCode)
         SELECT ItemCode FROM StockFlow
         WHERE FlowId = NEW.FlowId AND LineCosts = 1 AND StockIn IS NOT NULL;
 END;
 
-CREATE TRIGGER StockFlow_LineMoved AFTER UPDATE OF TranNo, LineCounts, LineDate, LineCosts
-ON StockFlow
-WHEN (NEW.LineCounts, NEW.LineDate, NEW.LineCosts) IS NOT (%1)
+CREATE TRIGGER StockFlow_LineMoved AFTER UPDATE OF TranNo, %2 ON StockFlow
+WHEN (%3) IS NOT (%1)
 BEGIN
-    UPDATE StockFlow SET (LineCounts, LineDate, LineCosts) = (%1) WHERE FlowId = NEW.FlowId;
+    UPDATE StockFlow SET (%2) = (%1) WHERE FlowId = NEW.FlowId;
 END;
 
 CREATE TRIGGER StockFlow_CostLineChanged
@@ -309,30 +314,23 @@ END;
 
 CREATE TRIGGER Transactions_HeaderInserted AFTER INSERT ON Transactions
 BEGIN
-    UPDATE StockFlow SET LineCounts = (NEW.Cancel = 0 AND NEW.invledger = 0),
-                         LineDate = NEW.TranDate,
-                         LineCosts = (NEW.Cancel = 0 AND NEW.TranType IN (%2))
-    WHERE TranNo = NEW.TranNo;
+    UPDATE StockFlow SET (%2) = (%4) WHERE TranNo = NEW.TranNo;
 END;
 
 CREATE TRIGGER Transactions_HeaderChanged
-AFTER UPDATE OF TranNo, Cancel, invledger, TranDate, TranType ON Transactions
-WHEN OLD.TranNo IS NOT NEW.TranNo OR OLD.Cancel IS NOT NEW.Cancel
-  OR OLD.invledger IS NOT NEW.invledger OR OLD.TranDate IS NOT NEW.TranDate
-  OR OLD.TranType IS NOT NEW.TranType
+AFTER UPDATE OF TranNo, Cancel, invledger, TranDate, TranType, DocNo, D1, text1 ON Transactions
+WHEN (OLD.TranNo, OLD.Cancel, OLD.invledger, OLD.TranDate, OLD.TranType, OLD.DocNo, OLD.D1,
+      OLD.text1) IS NOT (NEW.TranNo, NEW.Cancel, NEW.invledger, NEW.TranDate, NEW.TranType,
+      NEW.DocNo, NEW.D1, NEW.text1)
 BEGIN
-    UPDATE StockFlow SET LineCounts = 0, LineDate = NULL, LineCosts = 0
+    UPDATE StockFlow SET (%2) = (%5)
     WHERE TranNo = OLD.TranNo AND OLD.TranNo IS NOT NEW.TranNo;
-    UPDATE StockFlow SET LineCounts = (NEW.Cancel = 0 AND NEW.invledger = 0),
-                         LineDate = NEW.TranDate,
-                         LineCosts = (NEW.Cancel = 0 AND NEW.TranType IN (%2))
-    WHERE TranNo = NEW.TranNo;
+    UPDATE StockFlow SET (%2) = (%4) WHERE TranNo = NEW.TranNo;
 END;
 
 CREATE TRIGGER Transactions_HeaderDeleted AFTER DELETE ON Transactions
 BEGIN
-    UPDATE StockFlow SET LineCounts = 0, LineDate = NULL, LineCosts = 0
-    WHERE TranNo = OLD.TranNo;
+    UPDATE StockFlow SET (%2) = (%5) WHERE TranNo = OLD.TranNo;
 END;
 
 -- What the cost rule reads of an item: whether it exists, its code, its valuation type, its
@@ -356,20 +354,38 @@ BEGIN
 END;
 )sql";
 
-// What a line's derived columns should hold, from its header (one row even without a header).
+// The derived columns of a line, in the order of the value lists below.
+const char* const DerivedColumns =
+    "LineCounts, LineDate, LineCosts, LineTranType, LineDocNo, LineD1, LineText1";
+const char* const NewDerivedValues = "NEW.LineCounts, NEW.LineDate, NEW.LineCosts, "
+                                     "NEW.LineTranType, NEW.LineDocNo, NEW.LineD1, NEW.LineText1";
+// What they should hold, from the line's header (one row even without a header)...
 const char* const HeaderValues =
     "SELECT COALESCE(MAX(t.Cancel = 0 AND t.invledger = 0), 0), MAX(t.TranDate), "
-    "COALESCE(MAX(t.Cancel = 0 AND t.TranType IN (%1)), 0) FROM Transactions t "
-    "WHERE t.TranNo = NEW.TranNo";
+    "COALESCE(MAX(t.Cancel = 0 AND t.TranType IN (%1)), 0), MAX(t.TranType), MAX(t.DocNo), "
+    "MAX(t.D1), MAX(t.text1) FROM Transactions t WHERE t.TranNo = NEW.TranNo";
+// ... from the header row NEW itself ...
+const char* const NewHeaderValues =
+    "(NEW.Cancel = 0 AND NEW.invledger = 0), NEW.TranDate, (NEW.Cancel = 0 AND NEW.TranType IN (%1)), "
+    "NEW.TranType, NEW.DocNo, NEW.D1, NEW.text1";
+// ... and without one.
+const char* const NoHeaderValues = "0, NULL, 0, NULL, NULL, NULL, NULL";
 
 // Gives a file every index, derived table and trigger of this version.
 void createDerivedSchema(Database& db)
 {
     const QString types = weightedCostTypes();
     db.executeScript(QString::fromUtf8(DerivedSql));
-    db.executeScript(
-        QString::fromUtf8(TriggersSql).arg(QString::fromUtf8(HeaderValues).arg(types), types));
+    db.executeScript(QString::fromUtf8(TriggersSql)
+                         .arg(QString::fromUtf8(HeaderValues).arg(types),
+                              QString::fromUtf8(DerivedColumns),
+                              QString::fromUtf8(NewDerivedValues),
+                              QString::fromUtf8(NewHeaderValues).arg(types),
+                              QString::fromUtf8(NoHeaderValues)));
 }
+
+// Each step below brings a file one version on; createDerivedSchema() then gives it the indexes
+// and triggers of this version once.
 
 // Version 1 had neither the cost column nor the cost's change record. The column is filled
 // before its index and triggers exist; the missing CostRun row makes the next cost update a
@@ -386,14 +402,31 @@ void upgradeFromVersion1(Database& db)
                               "FROM Transactions WHERE Cancel = 0 AND "
                               "TranType IN (%1))")
                    .arg(weightedCostTypes()));
-    createDerivedSchema(db);
 }
 
 // Version 2 had a ledger index of dates only, which sent every line to the table.
 void upgradeFromVersion2(Database& db)
 {
     db.execute(QStringLiteral("DROP INDEX IF EXISTS StockFlow_Ledger"));
-    createDerivedSchema(db);
+}
+
+// Version 3 sent a ledger to the header of every line for its type, number, reference and
+// party. The copies are filled before their triggers exist and before the ledger's index is
+// made again with them.
+void upgradeFromVersion3(Database& db)
+{
+    db.executeScript(QStringLiteral(
+        "DROP INDEX IF EXISTS StockFlow_LedgerLines;"
+        "DROP TRIGGER IF EXISTS StockFlow_LineInserted; DROP TRIGGER IF EXISTS StockFlow_LineMoved;"
+        "DROP TRIGGER IF EXISTS Transactions_HeaderInserted;"
+        "DROP TRIGGER IF EXISTS Transactions_HeaderChanged;"
+        "DROP TRIGGER IF EXISTS Transactions_HeaderDeleted;"
+        "ALTER TABLE StockFlow ADD COLUMN LineTranType INTEGER;"
+        "ALTER TABLE StockFlow ADD COLUMN LineDocNo INTEGER;"
+        "ALTER TABLE StockFlow ADD COLUMN LineD1 TEXT;"
+        "ALTER TABLE StockFlow ADD COLUMN LineText1 TEXT;"
+        "UPDATE StockFlow SET (LineTranType, LineDocNo, LineD1, LineText1) = "
+        "(t.TranType, t.DocNo, t.D1, t.text1) FROM Transactions t WHERE t.TranNo = StockFlow.TranNo;"));
 }
 
 [[noreturn]] void refuse(const QString& path, const QString& reason)
@@ -420,20 +453,24 @@ void openTarvixDatabase(const QString& path)
             refuse(path, QStringLiteral("the database was written by a newer version of Tarvix."));
         if (version == TarvixSchemaVersion)
             return;
-        if (version == 1 || version == 2) {
+        if (version >= 1) {
             Transaction transaction(db);
             // Another Tarvix may have upgraded the file meanwhile; the write lock settles it.
             const int found = db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
-            if (found == 1)
-                upgradeFromVersion1(db);
-            if (found == 1 || found == 2) {
-                upgradeFromVersion2(db);
+            if (found < TarvixSchemaVersion) {
+                if (found <= 1)
+                    upgradeFromVersion1(db);
+                if (found <= 2)
+                    upgradeFromVersion2(db);
+                if (found <= 3)
+                    upgradeFromVersion3(db);
+                createDerivedSchema(db);
                 db.execute(QStringLiteral("PRAGMA user_version = %1").arg(TarvixSchemaVersion));
             }
             transaction.commit();
             return;
         }
-        if (version != 0)
+        if (version < 0)
             refuse(path,
                    QStringLiteral("the database has an unknown layout (version %1).").arg(version));
         // Version 0 with tables in it is some other program's database: leave it alone.

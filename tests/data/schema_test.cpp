@@ -68,7 +68,8 @@ TEST_F(SchemaTest, EveryTableHasItsColumnsByName)
           "Packs",    "PackPcs",      "StockIn",  "StockOut",   "Unit",         "Rate",
           "GrossAmt", "DiscRate",     "DiscAmt",  "ItemValue",  "Tax1RateType", "Tax1Rate",
           "Tax1Amt",  "Tax2RateType", "Tax2Rate", "Tax2Amt",    "TotalInclTax", "Packing",
-          "Supplier", "LocationID",   "Balance",  "LineCounts", "LineDate",     "LineCosts"}},
+          "Supplier", "LocationID",   "Balance",  "LineCounts", "LineDate",     "LineCosts",
+          "LineTranType", "LineDocNo", "LineD1", "LineText1"}},
         {"StockLevel1", {"CatID", "CatName"}},
         {"StockLevel2", {"SubCatID", "SubCatName", "CatID"}},
         {"StockLevel3",
@@ -349,20 +350,45 @@ TEST_F(RefusedFileTest, ADatabaseOfANewerVersion)
     expectRefusedUnchanged(readFile(path));
 }
 
+// Takes away what a version added: the objects that mention one of `words`, then `columns`.
+void takeAway(Database& db, const QStringList& words, const QStringList& columns, int version)
+{
+    QStringList likes;
+    for (const QString& word : words)
+        likes << QStringLiteral("sql LIKE '%%1%'").arg(word);
+    Recordset added = db.query(
+        QStringLiteral("SELECT type, name FROM sqlite_master WHERE name <> 'StockFlow' AND (%1)")
+            .arg(likes.join(QStringLiteral(" OR "))));
+    for (added.moveFirst(); !added.eof(); added.moveNext())
+        db.execute(QStringLiteral("DROP %1 %2").arg(added.text("type"), added.text("name")));
+    for (const QString& column : columns)
+        db.execute(QStringLiteral("ALTER TABLE StockFlow DROP COLUMN %1").arg(column));
+    db.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+// A file of the third layout: the lines without their copies of the header's fields.
+void makeVersion3(Database& db)
+{
+    const QStringList copies = {"LineTranType", "LineDocNo", "LineD1", "LineText1"};
+    takeAway(db, copies, copies, 3);
+}
+
 // A file of the first layout: the cost column, its index, its triggers and the change record
 // taken away again.
 void makeVersion1(Database& db)
 {
-    Recordset added = db.query(
-        "SELECT type, name FROM sqlite_master WHERE name <> 'StockFlow' AND "
-        "(sql LIKE '%LineCosts%' OR sql LIKE '%CostChanges%' OR name LIKE 'Cost%')");
-    for (added.moveFirst(); !added.eof(); added.moveNext())
-        db.execute(QStringLiteral("DROP %1 %2").arg(added.text("type"), added.text("name")));
-    db.execute("ALTER TABLE StockFlow DROP COLUMN LineCosts");
-    db.execute("PRAGMA user_version = 1");
+    makeVersion3(db);
+    takeAway(db, {"LineCosts", "CostChanges", "CostRun", "StockLevel3_Cost"}, {"LineCosts"}, 1);
 }
 
-TEST(SchemaUpgradeTest, AFirstLayoutFileIsBroughtUpToDate)
+struct OlderFile {
+    void (*make)(Database&);
+    bool costsUnknown; // the file has no record of cost changes
+};
+
+class SchemaUpgradeTest : public testing::TestWithParam<OlderFile> {};
+
+TEST_P(SchemaUpgradeTest, AnOlderFileIsBroughtUpToDate)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Uninstall.db");
@@ -372,7 +398,8 @@ TEST(SchemaUpgradeTest, AFirstLayoutFileIsBroughtUpToDate)
         temp.addDocument(45, QDate(2024, 5, 1), {{"A0001", 4.0, {}, 10.0}, {"A0001", {}, 1.0, {}}});
         temp.addDocument(22, QDate(2024, 5, 2), {{"A0001", 1.0, {}, 100.0}}, /*cancel*/ true);
         temp.addDocument(43, QDate(2024, 5, 3), {{"A0001", 1.0, {}, 100.0}});
-        makeVersion1(temp.db());
+        temp.db().execute("UPDATE Transactions SET D1 = 'R' || TranNo, text1 = 'Party ' || TranNo");
+        GetParam().make(temp.db());
         temp.db().close();
         ASSERT_TRUE(QFile::copy(temp.path(), path));
     }
@@ -383,10 +410,25 @@ TEST(SchemaUpgradeTest, AFirstLayoutFileIsBroughtUpToDate)
                         "StockFlow ORDER BY FlowId)")
                   .toString(),
               "1100");
-    // Nothing recorded yet: the first cost update recomputes every item.
-    EXPECT_EQ(UpdateWeightedCosts(QDate(2024, 5, 10)), 1);
-    EXPECT_EQ(db.scalar("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'A0001'"),
-              QVariant(2.5));
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM StockFlow f JOIN Transactions t ON t.TranNo = "
+                        "f.TranNo WHERE (f.LineTranType, f.LineDocNo, f.LineD1, f.LineText1) IS "
+                        "(t.TranType, t.DocNo, t.D1, t.text1)")
+                  .toInt(),
+              db.scalar("SELECT count(*) FROM StockFlow").toInt());
+    // The ledger's index and the triggers are those of this version.
+    EXPECT_TRUE(db.scalar("SELECT sql FROM sqlite_master WHERE name = 'StockFlow_LedgerLines'")
+                    .toString()
+                    .contains("LineText1"));
+    db.execute("UPDATE Transactions SET text1 = 'Moved' WHERE TranType = 43");
+    EXPECT_EQ(db.scalar("SELECT LineText1 FROM StockFlow f WHERE LineCounts = 1 ORDER BY "
+                        "FlowId DESC LIMIT 1"),
+              QVariant("Moved"));
+    if (GetParam().costsUnknown) {
+        // Nothing recorded yet: the first cost update recomputes every item.
+        EXPECT_EQ(UpdateWeightedCosts(QDate(2024, 5, 10)), 1);
+        EXPECT_EQ(db.scalar("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'A0001'"),
+                  QVariant(2.5));
+    }
     db.execute("UPDATE Transactions SET Cancel = 0 WHERE TranType = 22");
     EXPECT_EQ(UpdateWeightedCosts(QDate(2024, 5, 10)), 1);
     EXPECT_EQ(db.scalar("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'A0001'"),
@@ -396,6 +438,10 @@ TEST(SchemaUpgradeTest, AFirstLayoutFileIsBroughtUpToDate)
     EXPECT_EQ(Database::instance().scalar("PRAGMA user_version").toInt(), TarvixSchemaVersion);
     Database::instance().close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, SchemaUpgradeTest,
+                         testing::Values(OlderFile{&makeVersion1, true},
+                                         OlderFile{&makeVersion3, false}));
 
 TEST(SchemaFolderTest, ANewDatabaseGetsItsFolder)
 {
