@@ -67,7 +67,8 @@ const QString BestSqlLedger = QStringLiteral(
     "COALESCE(f.StockOut, 0)) OVER (ORDER BY f.LineDate, f.FlowId ROWS UNBOUNDED PRECEDING))) AS "
     "Balance, sl.LocationName FROM StockFlow f CROSS JOIN TranType tt ON tt.TranType = "
     "f.LineTranType CROSS JOIN StockLocation sl ON sl.LocationID = f.LocationID "
-    "WHERE f.ItemCode = ? AND f.LineCounts = 1 AND +f.LocationID > 0 ORDER BY f.LineDate, f.FlowId");
+    "WHERE f.ItemCode = ? AND f.LineCounts = 1 AND +f.LocationID > 0 ORDER BY f.LineDate, "
+    "f.FlowId");
 
 // The one window-function UPDATE that writes every counted line's running balance, over the
 // derived columns, writing every line.

@@ -365,9 +365,9 @@ const char* const HeaderValues =
     "COALESCE(MAX(t.Cancel = 0 AND t.TranType IN (%1)), 0), MAX(t.TranType), MAX(t.DocNo), "
     "MAX(t.D1), MAX(t.text1) FROM Transactions t WHERE t.TranNo = NEW.TranNo";
 // ... from the header row NEW itself ...
-const char* const NewHeaderValues =
-    "(NEW.Cancel = 0 AND NEW.invledger = 0), NEW.TranDate, (NEW.Cancel = 0 AND NEW.TranType IN (%1)), "
-    "NEW.TranType, NEW.DocNo, NEW.D1, NEW.text1";
+const char* const NewHeaderValues = "(NEW.Cancel = 0 AND NEW.invledger = 0), NEW.TranDate, "
+                                    "(NEW.Cancel = 0 AND NEW.TranType IN (%1)), "
+                                    "NEW.TranType, NEW.DocNo, NEW.D1, NEW.text1";
 // ... and without one.
 const char* const NoHeaderValues = "0, NULL, 0, NULL, NULL, NULL, NULL";
 
@@ -376,12 +376,11 @@ void createDerivedSchema(Database& db)
 {
     const QString types = weightedCostTypes();
     db.executeScript(QString::fromUtf8(DerivedSql));
-    db.executeScript(QString::fromUtf8(TriggersSql)
-                         .arg(QString::fromUtf8(HeaderValues).arg(types),
-                              QString::fromUtf8(DerivedColumns),
-                              QString::fromUtf8(NewDerivedValues),
-                              QString::fromUtf8(NewHeaderValues).arg(types),
-                              QString::fromUtf8(NoHeaderValues)));
+    db.executeScript(
+        QString::fromUtf8(TriggersSql)
+            .arg(QString::fromUtf8(HeaderValues).arg(types), QString::fromUtf8(DerivedColumns),
+                 QString::fromUtf8(NewDerivedValues), QString::fromUtf8(NewHeaderValues).arg(types),
+                 QString::fromUtf8(NoHeaderValues)));
 }
 
 // Each step below brings a file one version on; createDerivedSchema() then gives it the indexes
@@ -426,7 +425,8 @@ void upgradeFromVersion3(Database& db)
         "ALTER TABLE StockFlow ADD COLUMN LineD1 TEXT;"
         "ALTER TABLE StockFlow ADD COLUMN LineText1 TEXT;"
         "UPDATE StockFlow SET (LineTranType, LineDocNo, LineD1, LineText1) = "
-        "(t.TranType, t.DocNo, t.D1, t.text1) FROM Transactions t WHERE t.TranNo = StockFlow.TranNo;"));
+        "(t.TranType, t.DocNo, t.D1, t.text1) FROM Transactions t WHERE t.TranNo = "
+        "StockFlow.TranNo;"));
 }
 
 [[noreturn]] void refuse(const QString& path, const QString& reason)
