@@ -197,17 +197,23 @@ QString cachedFirm()
     QDir().mkpath(folder);
     FirmSize size;
     size.lines = benchLines();
-    const QString path =
-        folder +
-        QStringLiteral("/firm-schema%1-v2%2.db")
-            .arg(TarvixSchemaVersion)
-            .arg(size.lines == 1000000 ? QString() : QStringLiteral("-%1").arg(size.lines));
+    auto firmOfVersion = [&](int version) {
+        return folder +
+               QStringLiteral("/firm-schema%1-v2%2.db")
+                   .arg(version)
+                   .arg(size.lines == 1000000 ? QString() : QStringLiteral("-%1").arg(size.lines));
+    };
+    const QString path = firmOfVersion(TarvixSchemaVersion);
     if (!QFile::exists(path)) {
         const QString part = path + QStringLiteral(".part");
         QFile::remove(part);
         QElapsedTimer timer;
         timer.start();
-        generateFirm(part, size);
+        // The firm of the layout before is brought up to this one rather than made again.
+        if (QFile::copy(firmOfVersion(TarvixSchemaVersion - 1), part))
+            openTarvixDatabase(part);
+        else
+            generateFirm(part, size);
         Database::instance().close();
         QFile::rename(part, path);
         std::printf("generated %s in %.1f s\n", qPrintable(path), timer.elapsed() / 1000.0);

@@ -56,18 +56,19 @@ const QString PlainPeriodLedger = QStringLiteral(
     "AND t.TranDate >= ? AND t.TranDate <= ? AND f.LocationID = ? AND f.ItemCode = ? "
     "ORDER BY t.TranDate, f.FlowId");
 
-// The best hand-written SQL for the same rows: the derived columns, the ledger's covering index
-// (read in ledger order, no sort) and the running balance as a window over it, copied by the
-// generic recordset.
+// The best hand-written SQL for the same rows: the derived columns (the line's copies of its
+// header's fields included), the ledger's covering index (read in ledger order, no sort) and the
+// running balance as a window over it, copied by the generic recordset.
 const QString BestSqlLedger = QStringLiteral(
-    "SELECT t.TranNo, t.TranType, t.D1, t.TranDate, tt.Name || ' No. ' || t.DocNo AS TranRefLong, "
-    "tt.short || ' ' || t.DocNo AS TranRefShort, t.text1 AS Text1, f.StockIn, f.StockOut, f.Unit, "
-    "f.Rate, f.GrossAmt, f.DiscRate, f.DiscAmt, f.ItemValue, round2(? + round2(SUM(COALESCE("
-    "f.StockIn, 0) - COALESCE(f.StockOut, 0)) OVER (ORDER BY f.LineDate, f.FlowId ROWS UNBOUNDED "
-    "PRECEDING))) AS Balance, sl.LocationName FROM StockFlow f "
-    "JOIN Transactions t ON t.TranNo = f.TranNo JOIN TranType tt ON tt.TranType = t.TranType "
-    "JOIN StockLocation sl ON sl.LocationID = f.LocationID "
-    "WHERE f.ItemCode = ? AND f.LineCounts = 1 AND +f.LocationID > 0 ORDER BY f.LineDate, f.FlowId");
+    "SELECT f.TranNo, f.LineTranType AS TranType, f.LineD1 AS D1, f.LineDate AS TranDate, "
+    "tt.Name || ' No. ' || f.LineDocNo AS TranRefLong, tt.short || ' ' || f.LineDocNo AS "
+    "TranRefShort, f.LineText1 AS Text1, f.StockIn, f.StockOut, f.Unit, f.Rate, f.GrossAmt, "
+    "f.DiscRate, f.DiscAmt, f.ItemValue, round2(? + round2(SUM(COALESCE(f.StockIn, 0) - "
+    "COALESCE(f.StockOut, 0)) OVER (ORDER BY f.LineDate, f.FlowId ROWS UNBOUNDED PRECEDING))) AS "
+    "Balance, sl.LocationName FROM StockFlow f CROSS JOIN TranType tt ON tt.TranType = "
+    "f.LineTranType CROSS JOIN StockLocation sl ON sl.LocationID = f.LocationID "
+    "WHERE f.ItemCode = ? AND f.LineCounts = 1 AND +f.LocationID > 0 ORDER BY f.LineDate, "
+    "f.FlowId");
 
 // The one window-function UPDATE that writes every counted line's running balance, over the
 // derived columns, writing every line.

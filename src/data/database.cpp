@@ -88,8 +88,9 @@ void Database::open(const QString& path)
             throw DbError(QStringLiteral("Cannot create the database %1: %2").arg(path, error));
     }
     sqlite3* db = nullptr;
+    // Only the GUI thread uses the connection: no lock around every call of it.
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         sqlite3_close(db);
@@ -113,6 +114,8 @@ void Database::configure()
     // Reading the schema first makes a file that is not a database fail here, before any write.
     scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     // Sorts and automatic indexes of the large lists stay in memory instead of temporary files.
+    // The file is not memory-mapped: a read error there would end the program instead of
+    // failing one statement.
     executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; "
                                  "PRAGMA foreign_keys=OFF; PRAGMA temp_store=MEMORY;"));
     for (int args : {1, 2}) {

@@ -48,9 +48,10 @@ CREATE TABLE Transactions (
     invledger INTEGER NOT NULL DEFAULT 0
 );
 
--- LineCounts, LineDate and LineCosts are derived from the line's header by the triggers below
--- and written by nothing else: whether the line counts in balances and ledgers, its date, and
--- whether its stock-in enters the weighted cost.
+-- LineCounts, LineDate, LineCosts and the header copies LineTranType, LineDocNo, LineD1 and
+-- LineText1 are derived from the line's header by the triggers below and written by nothing
+-- else: whether the line counts in balances and ledgers, its date, whether its stock-in enters
+-- the weighted cost, and the header fields a ledger shows beside each line.
 CREATE TABLE StockFlow (
     FlowId INTEGER PRIMARY KEY AUTOINCREMENT,
     TranNo INTEGER,
@@ -81,7 +82,11 @@ CREATE TABLE StockFlow (
     Balance REAL,
     LineCounts INTEGER DEFAULT 0,
     LineDate TEXT,
-    LineCosts INTEGER DEFAULT 0
+    LineCosts INTEGER DEFAULT 0,
+    LineTranType INTEGER,
+    LineDocNo INTEGER,
+    LineD1 TEXT,
+    LineText1 TEXT
 );
 
 CREATE TABLE StockLevel1 (
@@ -245,10 +250,11 @@ CREATE INDEX IF NOT EXISTS StockFlow_Counted
     ON StockFlow (LineCounts, ItemCode, LocationID, LineDate, StockIn, StockOut)
     WHERE LineCounts = 1;
 -- A ledger reads its lines from this index alone, in the order it shows them (date, then entry
--- order), with every line column it shows: no look-up in the table and no sort.
+-- order), with every line and header column it shows: no look-up in either table and no sort.
 CREATE INDEX IF NOT EXISTS StockFlow_LedgerLines
     ON StockFlow (ItemCode, LineDate, FlowId, LineCounts, LocationID, TranNo, StockIn, StockOut,
-                  Unit, Rate, GrossAmt, DiscRate, DiscAmt, ItemValue)
+                  Unit, Rate, GrossAmt, DiscRate, DiscAmt, ItemValue, LineTranType, LineDocNo,
+                  LineD1, LineText1)
     WHERE LineCounts = 1;
 -- The weighted cost of an item reads only this index.
 CREATE INDEX IF NOT EXISTS StockFlow_Costed
@@ -304,18 +310,17 @@ DROP TRIGGER IF EXISTS StockFlow_ToDateDeleted;
 
 CREATE TRIGGER StockFlow_LineInserted AFTER INSERT ON StockFlow
 BEGIN
-    UPDATE StockFlow SET (LineCounts, LineDate, LineCosts) = (%1) WHERE FlowId = NEW.FlowId;
+    UPDATE StockFlow SET (%2) = (%1) WHERE FlowId = NEW.FlowId;
     -- A line inserted with the derived values already right is not seen as changed above.
     INSERT OR IGNORE INTO CostChanges (ItemCode)
         SELECT ItemCode FROM StockFlow
         WHERE FlowId = NEW.FlowId AND LineCosts = 1 AND StockIn IS NOT NULL;
 END;
 
-CREATE TRIGGER StockFlow_LineMoved AFTER UPDATE OF TranNo, LineCounts, LineDate, LineCosts
-ON StockFlow
-WHEN (NEW.LineCounts, NEW.LineDate, NEW.LineCosts) IS NOT (%1)
+CREATE TRIGGER StockFlow_LineMoved AFTER UPDATE OF TranNo, %2 ON StockFlow
+WHEN (%3) IS NOT (%1)
 BEGIN
-    UPDATE StockFlow SET (LineCounts, LineDate, LineCosts) = (%1) WHERE FlowId = NEW.FlowId;
+    UPDATE StockFlow SET (%2) = (%1) WHERE FlowId = NEW.FlowId;
 END;
 
 CREATE TRIGGER StockFlow_CostLineChanged
@@ -339,30 +344,23 @@ END;
 
 CREATE TRIGGER Transactions_HeaderInserted AFTER INSERT ON Transactions
 BEGIN
-    UPDATE StockFlow SET LineCounts = (NEW.Cancel = 0 AND NEW.invledger = 0),
-                         LineDate = NEW.TranDate,
-                         LineCosts = (NEW.Cancel = 0 AND NEW.TranType IN (%2))
-    WHERE TranNo = NEW.TranNo;
+    UPDATE StockFlow SET (%2) = (%4) WHERE TranNo = NEW.TranNo;
 END;
 
 CREATE TRIGGER Transactions_HeaderChanged
-AFTER UPDATE OF TranNo, Cancel, invledger, TranDate, TranType ON Transactions
-WHEN OLD.TranNo IS NOT NEW.TranNo OR OLD.Cancel IS NOT NEW.Cancel
-  OR OLD.invledger IS NOT NEW.invledger OR OLD.TranDate IS NOT NEW.TranDate
-  OR OLD.TranType IS NOT NEW.TranType
+AFTER UPDATE OF TranNo, Cancel, invledger, TranDate, TranType, DocNo, D1, text1 ON Transactions
+WHEN (OLD.TranNo, OLD.Cancel, OLD.invledger, OLD.TranDate, OLD.TranType, OLD.DocNo, OLD.D1,
+      OLD.text1) IS NOT (NEW.TranNo, NEW.Cancel, NEW.invledger, NEW.TranDate, NEW.TranType,
+      NEW.DocNo, NEW.D1, NEW.text1)
 BEGIN
-    UPDATE StockFlow SET LineCounts = 0, LineDate = NULL, LineCosts = 0
+    UPDATE StockFlow SET (%2) = (%5)
     WHERE TranNo = OLD.TranNo AND OLD.TranNo IS NOT NEW.TranNo;
-    UPDATE StockFlow SET LineCounts = (NEW.Cancel = 0 AND NEW.invledger = 0),
-                         LineDate = NEW.TranDate,
-                         LineCosts = (NEW.Cancel = 0 AND NEW.TranType IN (%2))
-    WHERE TranNo = NEW.TranNo;
+    UPDATE StockFlow SET (%2) = (%4) WHERE TranNo = NEW.TranNo;
 END;
 
 CREATE TRIGGER Transactions_HeaderDeleted AFTER DELETE ON Transactions
 BEGIN
-    UPDATE StockFlow SET LineCounts = 0, LineDate = NULL, LineCosts = 0
-    WHERE TranNo = OLD.TranNo;
+    UPDATE StockFlow SET (%2) = (%5) WHERE TranNo = OLD.TranNo;
 END;
 
 -- What the cost rule reads of an item: whether it exists, its code, its valuation type, its
@@ -392,27 +390,27 @@ END;
 CREATE TRIGGER StockFlow_ToDateInserted AFTER INSERT ON StockFlow
 WHEN NEW.LineCounts = 1 AND NEW.ItemCode IS NOT NULL
 BEGIN
-%3
+%6
 END;
 
 CREATE TRIGGER StockFlow_ToDateDeleted AFTER DELETE ON StockFlow
 WHEN OLD.LineCounts = 1 AND OLD.ItemCode IS NOT NULL
 BEGIN
-%4
+%7
 END;
 
 CREATE TRIGGER StockFlow_ToDateLeft
 AFTER UPDATE OF LineCounts, ItemCode, LocationID, LineDate, StockIn, StockOut ON StockFlow
-WHEN OLD.LineCounts = 1 AND OLD.ItemCode IS NOT NULL AND %5
+WHEN OLD.LineCounts = 1 AND OLD.ItemCode IS NOT NULL AND %8
 BEGIN
-%4
+%7
 END;
 
 CREATE TRIGGER StockFlow_ToDateEntered
 AFTER UPDATE OF LineCounts, ItemCode, LocationID, LineDate, StockIn, StockOut ON StockFlow
-WHEN NEW.LineCounts = 1 AND NEW.ItemCode IS NOT NULL AND %5
+WHEN NEW.LineCounts = 1 AND NEW.ItemCode IS NOT NULL AND %8
 BEGIN
-%3
+%6
 END;
 )sql";
 
@@ -483,21 +481,34 @@ FROM (SELECT 0 AS AllLocations, LocationID, ItemCode, COALESCE(substr(LineDate, 
 WINDOW Running AS (PARTITION BY AllLocations, LocationID, ItemCode ORDER BY Month);
 )sql";
 
-// What a line's derived columns should hold, from its header (one row even without a header).
+// The derived columns of a line, in the order of the value lists below.
+const char* const DerivedColumns =
+    "LineCounts, LineDate, LineCosts, LineTranType, LineDocNo, LineD1, LineText1";
+const char* const NewDerivedValues = "NEW.LineCounts, NEW.LineDate, NEW.LineCosts, "
+                                     "NEW.LineTranType, NEW.LineDocNo, NEW.LineD1, NEW.LineText1";
+// What they should hold, from the line's header (one row even without a header)...
 const char* const HeaderValues =
     "SELECT COALESCE(MAX(t.Cancel = 0 AND t.invledger = 0), 0), MAX(t.TranDate), "
-    "COALESCE(MAX(t.Cancel = 0 AND t.TranType IN (%1)), 0) FROM Transactions t "
-    "WHERE t.TranNo = NEW.TranNo";
+    "COALESCE(MAX(t.Cancel = 0 AND t.TranType IN (%1)), 0), MAX(t.TranType), MAX(t.DocNo), "
+    "MAX(t.D1), MAX(t.text1) FROM Transactions t WHERE t.TranNo = NEW.TranNo";
+// ... from the header row NEW itself ...
+const char* const NewHeaderValues = "(NEW.Cancel = 0 AND NEW.invledger = 0), NEW.TranDate, "
+                                    "(NEW.Cancel = 0 AND NEW.TranType IN (%1)), "
+                                    "NEW.TranType, NEW.DocNo, NEW.D1, NEW.text1";
+// ... and without one.
+const char* const NoHeaderValues = "0, NULL, 0, NULL, NULL, NULL, NULL";
 
 // Gives a file every index, derived table and trigger of this version.
 void createDerivedSchema(Database& db)
 {
     const QString types = weightedCostTypes();
     db.executeScript(QString::fromUtf8(DerivedSql));
-    db.executeScript(QString::fromUtf8(TriggersSql)
-                         .arg(QString::fromUtf8(HeaderValues).arg(types), types,
-                              toDateStatements("NEW", 1), toDateStatements("OLD", -1),
-                              QString::fromUtf8(ToDateChanged)));
+    db.executeScript(
+        QString::fromUtf8(TriggersSql)
+            .arg(QString::fromUtf8(HeaderValues).arg(types), QString::fromUtf8(DerivedColumns),
+                 QString::fromUtf8(NewDerivedValues), QString::fromUtf8(NewHeaderValues).arg(types),
+                 QString::fromUtf8(NoHeaderValues), toDateStatements("NEW", 1),
+                 toDateStatements("OLD", -1), QString::fromUtf8(ToDateChanged)));
 }
 
 // Version 1 had neither the cost column nor the cost's change record. The column is filled
@@ -517,15 +528,38 @@ void addLineCosts(Database& db)
                    .arg(weightedCostTypes()));
 }
 
-// Brings a file of an older version up to this one, inside the caller's transaction.
-// Version 2 had a ledger index of dates only, which sent every line to the table; version 3
-// read the party lists through every header row; version 4 had no running sums.
+// Up to version 5 a ledger went to the header of every line for its type, number, reference
+// and party. The copies are filled before their triggers exist and before the ledger's index
+// is made again with them.
+void addHeaderCopies(Database& db)
+{
+    db.executeScript(QStringLiteral(
+        "DROP INDEX IF EXISTS StockFlow_LedgerLines;"
+        "DROP TRIGGER IF EXISTS StockFlow_LineInserted; DROP TRIGGER IF EXISTS StockFlow_LineMoved;"
+        "DROP TRIGGER IF EXISTS Transactions_HeaderInserted;"
+        "DROP TRIGGER IF EXISTS Transactions_HeaderChanged;"
+        "DROP TRIGGER IF EXISTS Transactions_HeaderDeleted;"
+        "ALTER TABLE StockFlow ADD COLUMN LineTranType INTEGER;"
+        "ALTER TABLE StockFlow ADD COLUMN LineDocNo INTEGER;"
+        "ALTER TABLE StockFlow ADD COLUMN LineD1 TEXT;"
+        "ALTER TABLE StockFlow ADD COLUMN LineText1 TEXT;"
+        "UPDATE StockFlow SET (LineTranType, LineDocNo, LineD1, LineText1) = "
+        "(t.TranType, t.DocNo, t.D1, t.text1) FROM Transactions t WHERE t.TranNo = "
+        "StockFlow.TranNo;"));
+}
+
+// Brings a file of an older version up to this one, inside the caller's transaction: each
+// version's own step, then every index and trigger of this version once. Version 2 had a
+// ledger index of dates only, which sent every line to the table; version 3 read the party
+// lists through every header row; version 4 had no running sums.
 void upgradeFrom(Database& db, int version)
 {
     if (version == 1)
         addLineCosts(db);
     if (version <= 2)
         db.execute(QStringLiteral("DROP INDEX IF EXISTS StockFlow_Ledger"));
+    if (version <= 5)
+        addHeaderCopies(db);
     createDerivedSchema(db);
     if (version <= 4)
         db.executeScript(QString::fromUtf8(ToDateFromLines));
@@ -566,7 +600,7 @@ void openTarvixDatabase(const QString& path)
             transaction.commit();
             return;
         }
-        if (version != 0)
+        if (version < 0)
             refuse(path,
                    QStringLiteral("the database has an unknown layout (version %1).").arg(version));
         // Version 0 with tables in it is some other program's database: leave it alone.

@@ -74,19 +74,19 @@ SqlFragment ledgerLinesQuery(const LedgerChoice& choice)
     const SqlFragment lines = periodLines(QStringLiteral("f"), choice.period, choice.from, choice.to);
     const SqlFragment location = ledgerLocation(choice, QStringLiteral("f"));
     // Lines of a location or type the tables do not name are not listed, so they take no
-    // part in the running balance either.
+    // part in the running balance either. The header's fields come from the line's copies of
+    // them, so that the ledger's index alone gives every column; the two small tables are
+    // looked up per line (CROSS JOIN keeps the lines the outer loop, read in ledger order).
     const QString sql =
-        QStringLiteral("SELECT t.TranNo AS TranNo, t.TranType AS TranType, t.D1 AS D1, t.TranDate "
-                       "AS TranDate, "
-                       "tt.Name || ' No. ' || t.DocNo AS TranRefLong, tt.short || ' ' || t.DocNo "
-                       "AS TranRefShort, "
-                       "t.text1 AS Text1, f.StockIn AS StockIn, f.StockOut AS StockOut, f.Unit AS "
-                       "Unit, f.Rate AS Rate, "
-                       "f.GrossAmt AS GrossAmt, f.DiscRate AS DiscRate, f.DiscAmt AS DiscAmt, "
-                       "f.ItemValue AS ItemValue, sl.LocationName AS LocationName "
-                       "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
-                       "JOIN TranType tt ON tt.TranType = t.TranType "
-                       "JOIN StockLocation sl ON sl.LocationID = f.LocationID "
+        QStringLiteral("SELECT f.TranNo AS TranNo, f.LineTranType AS TranType, f.LineD1 AS D1, "
+                       "f.LineDate AS TranDate, tt.Name || ' No. ' || f.LineDocNo AS TranRefLong, "
+                       "tt.short || ' ' || f.LineDocNo AS TranRefShort, f.LineText1 AS Text1, "
+                       "f.StockIn AS StockIn, f.StockOut AS StockOut, f.Unit AS Unit, "
+                       "f.Rate AS Rate, f.GrossAmt AS GrossAmt, f.DiscRate AS DiscRate, "
+                       "f.DiscAmt AS DiscAmt, f.ItemValue AS ItemValue, "
+                       "sl.LocationName AS LocationName "
+                       "FROM StockFlow f CROSS JOIN TranType tt ON tt.TranType = f.LineTranType "
+                       "CROSS JOIN StockLocation sl ON sl.LocationID = f.LocationID "
                        "WHERE f.ItemCode = ? AND %1%2 ORDER BY f.LineDate, f.FlowId")
             .arg(lines.sql, location.sql);
     return {sql, QVariantList{choice.itemCode} + lines.params + location.params};
@@ -211,15 +211,14 @@ Recordset loadBinCards(const BinSelection& selection, bool period, const QDate& 
     const SqlFragment lines = periodLines(QStringLiteral("f"), period, from, to);
     const QString childSql =
         QStringLiteral(
-            "SELECT t.TranNo AS TranNo, t.TranDate AS TranDate, t.text1 AS Text1, "
-            "tt.short || ' ' || t.DocNo AS TranRefShort, f.ItemCode AS ItemCode, f.StockIn AS "
+            "SELECT f.TranNo AS TranNo, f.LineDate AS TranDate, f.LineText1 AS Text1, "
+            "tt.short || ' ' || f.LineDocNo AS TranRefShort, f.ItemCode AS ItemCode, f.StockIn AS "
             "StockIn, "
             "f.StockOut AS StockOut, f.Unit AS Unit, f.Rate AS Rate, f.GrossAmt AS GrossAmt, "
             "f.DiscRate AS DiscRate, f.DiscAmt AS DiscAmt, f.ItemValue AS ItemValue, f.Balance AS "
             "Balance, "
             "sl.LocationName AS LocationName "
-            "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
-            "JOIN TranType tt ON tt.TranType = t.TranType "
+            "FROM StockFlow f JOIN TranType tt ON tt.TranType = f.LineTranType "
             "JOIN StockLocation sl ON sl.LocationID = f.LocationID "
             "WHERE %1 AND f.ItemCode IN (SELECT i.ItemCode FROM StockLevel3 i WHERE %2) "
             "ORDER BY f.LineDate, f.FlowId")

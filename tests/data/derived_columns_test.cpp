@@ -21,7 +21,9 @@ void expectDerivedColumnsMatchTheJoin(Database& db, const char* step)
               "NULL) "
               "OR f.LineDate IS NOT t.TranDate OR f.LineCosts IS NOT (t.Cancel = 0 AND t.TranType "
               "IN (" +
-              weightedCostTypes() + ") AND t.TranNo IS NOT NULL)")
+              weightedCostTypes() +
+              ") AND t.TranNo IS NOT NULL) OR f.LineTranType IS NOT t.TranType "
+              "OR f.LineDocNo IS NOT t.DocNo OR f.LineD1 IS NOT t.D1 OR f.LineText1 IS NOT t.text1")
             .toInt();
     EXPECT_EQ(wrong, 0) << "after: " << step;
 
@@ -158,6 +160,15 @@ TEST_F(DerivedColumnsTest, FollowEveryKindOfWrite)
              db.execute("UPDATE Transactions SET TranDate = TranDate, Cancel = Cancel, invledger = "
                         "invledger, \"Desc\" = 'x'");
          }},
+        {"re-numbered",
+         [&] { db.execute("UPDATE Transactions SET DocNo = 77 WHERE TranNo = ?", {doc}); }},
+        {"reference and party changed",
+         [&] {
+             db.execute("UPDATE Transactions SET D1 = 'R-9', text1 = 'Party B' WHERE TranNo = ?",
+                        {doc});
+         }},
+        {"party cleared",
+         [&] { db.execute("UPDATE Transactions SET text1 = NULL WHERE TranNo = ?", {doc}); }},
         {"retyped",
          [&] { db.execute("UPDATE Transactions SET TranType = 35 WHERE TranNo = ?", {doc}); }},
         {"retyped back",
@@ -176,12 +187,14 @@ TEST_F(DerivedColumnsTest, FollowEveryKindOfWrite)
         {"derived columns written directly",
          [&] {
              db.execute(
-                 "UPDATE StockFlow SET LineCounts = 1, LineDate = '1999-01-01', LineCosts = 1");
+                 "UPDATE StockFlow SET LineCounts = 1, LineDate = '1999-01-01', LineCosts = 1, "
+                 "LineTranType = 1, LineDocNo = 1, LineD1 = 'x', LineText1 = 'x'");
          }},
         {"a line inserted with derived values",
          [&] {
              db.execute("INSERT INTO StockFlow (TranNo, ItemCode, StockIn, LineCounts, LineDate, "
-                        "LineCosts) VALUES (?, 'A0002', 1, 1, '2000-01-01', 1)",
+                        "LineCosts, LineTranType, LineDocNo, LineD1, LineText1) VALUES (?, "
+                        "'A0002', 1, 1, '2000-01-01', 1, 1, 1, 'x', 'x')",
                         {doc});
          }},
         {"clearing",

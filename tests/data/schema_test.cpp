@@ -63,12 +63,13 @@ TEST_F(SchemaTest, EveryTableHasItsColumnsByName)
         QStringList columns;
     } cases[] = {
         {"Transactions", transactions},
-        {"StockFlow",
-         {"FlowId",   "TranNo",       "Serial",   "ItemCode",   "ItemName",     "ProductSerials",
-          "Packs",    "PackPcs",      "StockIn",  "StockOut",   "Unit",         "Rate",
-          "GrossAmt", "DiscRate",     "DiscAmt",  "ItemValue",  "Tax1RateType", "Tax1Rate",
-          "Tax1Amt",  "Tax2RateType", "Tax2Rate", "Tax2Amt",    "TotalInclTax", "Packing",
-          "Supplier", "LocationID",   "Balance",  "LineCounts", "LineDate",     "LineCosts"}},
+        {"StockFlow", {"FlowId",         "TranNo",       "Serial",       "ItemCode", "ItemName",
+                       "ProductSerials", "Packs",        "PackPcs",      "StockIn",  "StockOut",
+                       "Unit",           "Rate",         "GrossAmt",     "DiscRate", "DiscAmt",
+                       "ItemValue",      "Tax1RateType", "Tax1Rate",     "Tax1Amt",  "Tax2RateType",
+                       "Tax2Rate",       "Tax2Amt",      "TotalInclTax", "Packing",  "Supplier",
+                       "LocationID",     "Balance",      "LineCounts",   "LineDate", "LineCosts",
+                       "LineTranType",   "LineDocNo",    "LineD1",       "LineText1"}},
         {"StockLevel1", {"CatID", "CatName"}},
         {"StockLevel2", {"SubCatID", "SubCatName", "CatID"}},
         {"StockLevel3",
@@ -349,33 +350,39 @@ TEST_F(RefusedFileTest, ADatabaseOfANewerVersion)
     expectRefusedUnchanged(readFile(path));
 }
 
-// A file of the first layout: the cost column, its index, its triggers and the change record
-// taken away again.
-// An earlier layout: version 2 had no running sums, version 1 neither the cost column nor
-// the cost's change record.
+// Takes away what a version added: the objects that mention one of `words`, then `columns`.
+void takeAway(Database& db, const QStringList& words, const QStringList& columns)
+{
+    QStringList likes;
+    for (const QString& word : words)
+        likes << QStringLiteral("sql LIKE '%%1%'").arg(word);
+    Recordset added = db.query(
+        QStringLiteral("SELECT type, name FROM sqlite_master WHERE name <> 'StockFlow' AND (%1)")
+            .arg(likes.join(QStringLiteral(" OR "))));
+    for (added.moveFirst(); !added.eof(); added.moveNext())
+        db.execute(
+            QStringLiteral("DROP %1 IF EXISTS %2").arg(added.text("type"), added.text("name")));
+    for (const QString& column : columns)
+        db.execute(QStringLiteral("ALTER TABLE StockFlow DROP COLUMN %1").arg(column));
+}
+
+// An earlier layout: up to version 5 the lines had no copies of their header's fields, up to
+// version 4 there were no running sums, and version 1 had neither the cost column nor the
+// cost's change record.
 void makeVersion(Database& db, int version)
 {
-    const QString pattern = version == 1 ? "(sql LIKE '%LineCosts%' OR sql LIKE '%CostChanges%' "
-                                           "OR name LIKE 'Cost%' OR sql LIKE '%StockToDate%' "
-                                           "OR name = 'StockFlow_Dated')"
-                                         : "(sql LIKE '%StockToDate%' OR name = 'StockFlow_Dated')";
-    Recordset added = db.query("SELECT type, name FROM sqlite_master WHERE name <> 'StockFlow' "
-                               "AND type <> 'table' AND " +
-                               pattern);
-    for (added.moveFirst(); !added.eof(); added.moveNext())
-        db.execute(QStringLiteral("DROP %1 %2").arg(added.text("type"), added.text("name")));
-    db.execute("DROP TABLE StockToDate");
-    if (version == 1) {
-        db.execute("DROP TABLE CostChanges");
-        db.execute("DROP TABLE CostRun");
-        db.execute("ALTER TABLE StockFlow DROP COLUMN LineCosts");
-    }
+    const QStringList copies = {"LineTranType", "LineDocNo", "LineD1", "LineText1"};
+    takeAway(db, copies, copies);
+    if (version <= 4)
+        takeAway(db, {"StockToDate", "StockFlow_Dated"}, {});
+    if (version == 1)
+        takeAway(db, {"LineCosts", "CostChanges", "CostRun", "StockLevel3_Cost"}, {"LineCosts"});
     db.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
 TEST(SchemaUpgradeTest, AnEarlierLayoutFileIsBroughtUpToDate)
 {
-    for (const int version : {1, 2, 4}) {
+    for (const int version : {1, 2, 4, 5}) {
         SCOPED_TRACE(version);
         QTemporaryDir dir;
         const QString path = dir.filePath("Uninstall.db");
@@ -386,6 +393,8 @@ TEST(SchemaUpgradeTest, AnEarlierLayoutFileIsBroughtUpToDate)
                              {{"A0001", 4.0, {}, 10.0}, {"A0001", {}, 1.0, {}}});
             temp.addDocument(22, QDate(2024, 5, 2), {{"A0001", 1.0, {}, 100.0}}, /*cancel*/ true);
             temp.addDocument(43, QDate(2024, 6, 3), {{"A0001", 1.0, {}, 100.0}});
+            temp.db().execute(
+                "UPDATE Transactions SET D1 = 'R' || TranNo, text1 = 'Party ' || TranNo");
             makeVersion(temp.db(), version);
             temp.db().close();
             ASSERT_TRUE(QFile::copy(temp.path(), path));
@@ -397,6 +406,20 @@ TEST(SchemaUpgradeTest, AnEarlierLayoutFileIsBroughtUpToDate)
                             "StockFlow ORDER BY FlowId)")
                       .toString(),
                   "1100");
+        // The lines carry their header's fields, in the ledger's index, and follow the header.
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM StockFlow f JOIN Transactions t ON t.TranNo = "
+                            "f.TranNo WHERE (f.LineTranType, f.LineDocNo, f.LineD1, f.LineText1) "
+                            "IS (t.TranType, t.DocNo, t.D1, t.text1)")
+                      .toInt(),
+                  db.scalar("SELECT count(*) FROM StockFlow").toInt());
+        EXPECT_TRUE(
+            db.scalar("SELECT sql FROM sqlite_master WHERE name = 'StockFlow_LedgerLines'")
+                .toString()
+                .contains("LineText1"));
+        db.execute("UPDATE Transactions SET text1 = 'Moved' WHERE TranType = 43");
+        EXPECT_EQ(db.scalar("SELECT LineText1 FROM StockFlow WHERE LineCounts = 1 ORDER BY "
+                            "FlowId DESC LIMIT 1"),
+                  QVariant("Moved"));
         // The running sums are filled from the lines, and kept from then on.
         const char* sums = "SELECT group_concat(Row, ' ') FROM (SELECT AllLocations || ':' || "
                            "COALESCE(LocationID, '-') || ':' || Month || ':' || Lines || ':' || "
@@ -430,7 +453,7 @@ TEST(SchemaUpgradeTest, AThirdLayoutFileGetsThePartyIndex)
         temp.db().execute(
             "INSERT INTO Transactions (TranType, text1, text2) VALUES (92, 'Acme', 'Mill')");
         temp.db().execute("DROP INDEX Transactions_Parties");
-        temp.db().execute("PRAGMA user_version = 3");
+        makeVersion(temp.db(), 3);
         temp.db().close();
         ASSERT_TRUE(QFile::copy(temp.path(), path));
     }
