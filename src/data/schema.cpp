@@ -396,6 +396,20 @@ void upgradeFromVersion2(Database& db)
     createDerivedSchema(db);
 }
 
+// Order tracking reads the orders of a kind and the documents delivering against them from
+// this index alone (most documents name no order; fetching each header only to find that out
+// was most of the tracking's time). The entry number comes before the references so that the
+// documents of a kind come in entry order, and their lines are read forward.
+const char* const TrackingIndexSql =
+    "CREATE INDEX IF NOT EXISTS Transactions_Tracking ON Transactions "
+    "(TranType, Cancel, invledger, TranNo, D2, D1, text1, DocNo)";
+
+// Version 3 had no index for order tracking.
+void upgradeFromVersion3(Database& db)
+{
+    db.execute(QString::fromUtf8(TrackingIndexSql));
+}
+
 [[noreturn]] void refuse(const QString& path, const QString& reason)
 {
     Database::instance().close();
@@ -408,6 +422,7 @@ void createTarvixSchema(Database& db)
 {
     db.executeScript(QString::fromUtf8(TablesSql));
     createDerivedSchema(db);
+    upgradeFromVersion3(db);
 }
 
 void openTarvixDatabase(const QString& path)
@@ -420,14 +435,16 @@ void openTarvixDatabase(const QString& path)
             refuse(path, QStringLiteral("the database was written by a newer version of Tarvix."));
         if (version == TarvixSchemaVersion)
             return;
-        if (version == 1 || version == 2) {
+        if (version >= 1 && version <= 3) {
             Transaction transaction(db);
             // Another Tarvix may have upgraded the file meanwhile; the write lock settles it.
             const int found = db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
             if (found == 1)
                 upgradeFromVersion1(db);
-            if (found == 1 || found == 2) {
+            if (found == 1 || found == 2)
                 upgradeFromVersion2(db);
+            if (found >= 1 && found <= 3) {
+                upgradeFromVersion3(db);
                 db.execute(QStringLiteral("PRAGMA user_version = %1").arg(TarvixSchemaVersion));
             }
             transaction.commit();

@@ -397,6 +397,40 @@ TEST(SchemaUpgradeTest, AFirstLayoutFileIsBroughtUpToDate)
     Database::instance().close();
 }
 
+// A file of the third layout lacks the tracking index; a new file and every upgraded one have
+// the same index, and the upgraded file keeps its documents.
+TEST(SchemaUpgradeTest, AThirdLayoutFileGetsTheTrackingIndex)
+{
+    const QString indexSql =
+        "SELECT sql FROM sqlite_master WHERE type = 'index' AND name = 'Transactions_Tracking'";
+    QString fresh;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Uninstall.db");
+    {
+        TempDatabase temp;
+        temp.addItem("A0001");
+        temp.addDocument(22, QDate(2024, 5, 2), {{"A0001", 1.0, {}, 100.0}});
+        fresh = temp.db().scalar(indexSql).toString();
+        temp.db().execute("DROP INDEX Transactions_Tracking");
+        temp.db().execute("PRAGMA user_version = 3");
+        temp.db().close();
+        ASSERT_TRUE(QFile::copy(temp.path(), path));
+    }
+    ASSERT_TRUE(fresh.contains("Transactions_Tracking"));
+    for (int reopen = 0; reopen < 2; ++reopen) {
+        SCOPED_TRACE(reopen);
+        openTarvixDatabase(path);
+        Database& db = Database::instance();
+        EXPECT_EQ(db.scalar("PRAGMA user_version").toInt(), TarvixSchemaVersion);
+        EXPECT_EQ(db.scalar(indexSql).toString(), fresh);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Transactions t JOIN StockFlow f ON "
+                            "f.TranNo = t.TranNo WHERE t.TranType = 22")
+                      .toInt(),
+                  1);
+        db.close();
+    }
+}
+
 TEST(SchemaFolderTest, ANewDatabaseGetsItsFolder)
 {
     QTemporaryDir dir;
