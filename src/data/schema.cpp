@@ -242,6 +242,12 @@ CREATE INDEX IF NOT EXISTS Transactions_TypeDocNo ON Transactions (TranType, Doc
 CREATE INDEX IF NOT EXISTS Transactions_TypeDate ON Transactions (TranType, TranDate);
 -- The parties named on documents read in their grouped order from this index alone.
 CREATE INDEX IF NOT EXISTS Transactions_Parties ON Transactions (text1, text2, text3, text4, text5);
+-- Order tracking reads the orders of a kind and the documents delivering against them from
+-- this index alone (most documents name no order; fetching each header only to find that out
+-- was most of the tracking's time). The entry number comes before the references so that the
+-- documents of a kind come in entry order, and their lines are read forward.
+CREATE INDEX IF NOT EXISTS Transactions_Tracking
+    ON Transactions (TranType, Cancel, invledger, TranNo, D2, D1, text1, DocNo);
 CREATE INDEX IF NOT EXISTS StockFlow_Document ON StockFlow (TranNo, Serial);
 CREATE INDEX IF NOT EXISTS StockFlow_ItemLocation ON StockFlow (ItemCode, LocationID);
 -- Every balance reads only this index: the counted lines of an item, by location and date.
@@ -551,7 +557,8 @@ void addHeaderCopies(Database& db)
 // Brings a file of an older version up to this one, inside the caller's transaction: each
 // version's own step, then every index and trigger of this version once. Version 2 had a
 // ledger index of dates only, which sent every line to the table; version 3 read the party
-// lists through every header row; version 4 had no running sums.
+// lists through every header row; version 4 had no running sums; version 6 had no index for
+// order tracking.
 void upgradeFrom(Database& db, int version)
 {
     if (version == 1)

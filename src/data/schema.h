@@ -6,7 +6,7 @@ class Database;
 
 // The layout version kept in PRAGMA user_version. 0 means an empty file that has yet to be
 // made into a Tarvix database.
-constexpr int TarvixSchemaVersion = 6;
+constexpr int TarvixSchemaVersion = 7;
 
 // Opens the database file of the installation. A new (empty) file is given every table and
 // the rows that ship with the program, in one transaction; a file of an older version is

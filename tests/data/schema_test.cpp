@@ -366,13 +366,15 @@ void takeAway(Database& db, const QStringList& words, const QStringList& columns
         db.execute(QStringLiteral("ALTER TABLE StockFlow DROP COLUMN %1").arg(column));
 }
 
-// An earlier layout: up to version 5 the lines had no copies of their header's fields, up to
-// version 4 there were no running sums, and version 1 had neither the cost column nor the
-// cost's change record.
+// An earlier layout: up to version 6 there was no tracking index, up to version 5 the lines had
+// no copies of their header's fields, up to version 4 there were no running sums, and version 1
+// had neither the cost column nor the cost's change record.
 void makeVersion(Database& db, int version)
 {
+    takeAway(db, {"Transactions_Tracking"}, {});
     const QStringList copies = {"LineTranType", "LineDocNo", "LineD1", "LineText1"};
-    takeAway(db, copies, copies);
+    if (version <= 5)
+        takeAway(db, copies, copies);
     if (version <= 4)
         takeAway(db, {"StockToDate", "StockFlow_Dated"}, {});
     if (version == 1)
@@ -382,7 +384,7 @@ void makeVersion(Database& db, int version)
 
 TEST(SchemaUpgradeTest, AnEarlierLayoutFileIsBroughtUpToDate)
 {
-    for (const int version : {1, 2, 4, 5}) {
+    for (const int version : {1, 2, 4, 5, 6}) {
         SCOPED_TRACE(version);
         QTemporaryDir dir;
         const QString path = dir.filePath("Uninstall.db");
@@ -469,6 +471,39 @@ TEST(SchemaUpgradeTest, AThirdLayoutFileGetsThePartyIndex)
     EXPECT_EQ(plan, QStringList{"SCAN Transactions USING COVERING INDEX Transactions_Parties"});
     EXPECT_EQ(db.scalar("SELECT text2 FROM Transactions WHERE text1 = 'Acme'").toString(), "Mill");
     db.close();
+}
+
+// A file of the sixth layout lacks the tracking index; a new file and every upgraded one have
+// the same index, and the upgraded file keeps its documents.
+TEST(SchemaUpgradeTest, ASixthLayoutFileGetsTheTrackingIndex)
+{
+    const QString indexSql =
+        "SELECT sql FROM sqlite_master WHERE type = 'index' AND name = 'Transactions_Tracking'";
+    QString fresh;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Uninstall.db");
+    {
+        TempDatabase temp;
+        temp.addItem("A0001");
+        temp.addDocument(22, QDate(2024, 5, 2), {{"A0001", 1.0, {}, 100.0}});
+        fresh = temp.db().scalar(indexSql).toString();
+        makeVersion(temp.db(), 6);
+        temp.db().close();
+        ASSERT_TRUE(QFile::copy(temp.path(), path));
+    }
+    ASSERT_TRUE(fresh.contains("Transactions_Tracking"));
+    for (int reopen = 0; reopen < 2; ++reopen) {
+        SCOPED_TRACE(reopen);
+        openTarvixDatabase(path);
+        Database& db = Database::instance();
+        EXPECT_EQ(db.scalar("PRAGMA user_version").toInt(), TarvixSchemaVersion);
+        EXPECT_EQ(db.scalar(indexSql).toString(), fresh);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Transactions t JOIN StockFlow f ON "
+                            "f.TranNo = t.TranNo WHERE t.TranType = 22")
+                      .toInt(),
+                  1);
+        db.close();
+    }
 }
 
 TEST(SchemaFolderTest, ANewDatabaseGetsItsFolder)
