@@ -870,6 +870,11 @@ DocumentForm::SaveCheck DocumentForm::numericNumberCheck()
             QStringLiteral("Serial number must be a numeric figure."), nullptr};
 }
 
+DocumentForm::SaveCheck DocumentForm::partyCheck(const QString& message)
+{
+    return {[this] { return m_party && !m_party->name().isEmpty(); }, message, nullptr};
+}
+
 std::vector<DocumentForm::SaveCheck> DocumentForm::locationChecks()
 {
     std::vector<SaveCheck> checks;

@@ -206,6 +206,8 @@ protected:
     // The common ones, for windows that insert their own among them.
     SaveCheck duplicateNumberCheck();
     SaveCheck numericNumberCheck();
+    // The party block names a party; `message` says which kind ("Select a correct vendor.").
+    SaveCheck partyCheck(const QString& message);
     std::vector<SaveCheck> locationChecks();
     SaveCheck employeeCheck();
 

@@ -103,8 +103,7 @@ std::vector<DocumentForm::SaveCheck> GatePassesIn::saveChecks()
 {
     std::vector<SaveCheck> checks = {numericNumberCheck(),
                                      duplicateNumberCheck(),
-                                     {[this] { return !PartyNameTxt->text().isEmpty(); },
-                                      QStringLiteral("Select a correct vendor."), nullptr}};
+                                     partyCheck(QStringLiteral("Select a correct vendor."))};
     for (SaveCheck& check : locationChecks())
         checks.push_back(std::move(check));
     return checks;

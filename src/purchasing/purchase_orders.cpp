@@ -104,8 +104,7 @@ std::vector<DocumentForm::SaveCheck> PurchaseOrders::saveChecks()
 {
     return {duplicateNumberCheck(),
             numericNumberCheck(),
-            {[this] { return !PartyNameTxt->text().isEmpty(); },
-             QStringLiteral("Select a correct vendor."), nullptr},
+            partyCheck(QStringLiteral("Select a correct vendor.")),
             employeeCheck()};
 }
 

@@ -109,8 +109,7 @@ std::vector<DocumentForm::SaveCheck> GatePassesOut::saveChecks()
 {
     std::vector<SaveCheck> checks = {duplicateNumberCheck(),
                                      numericNumberCheck(),
-                                     {[this] { return !PartyNameTxt->text().isEmpty(); },
-                                      QStringLiteral("Select a correct customer."), nullptr}};
+                                     partyCheck(QStringLiteral("Select a correct customer."))};
     for (SaveCheck& c : locationChecks())
         checks.push_back(std::move(c));
     return checks;

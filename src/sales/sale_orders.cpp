@@ -81,7 +81,6 @@ std::vector<DocumentForm::SaveCheck> SaleOrders::saveChecks()
             numericNumberCheck(),
             {[this] { return !D1->text().isEmpty(); },
              QStringLiteral("Select a correct sale order customer reference no."), nullptr},
-            {[this] { return !PartyNameTxt->text().isEmpty(); },
-             QStringLiteral("Select a correct customer."), nullptr},
+            partyCheck(QStringLiteral("Select a correct customer.")),
             employeeCheck()};
 }
