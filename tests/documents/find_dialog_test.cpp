@@ -1,10 +1,11 @@
 #include "data/database.h"
 #include "documents/find_dialog.h"
+#include "support/find_search.h"
 #include "support/message_double.h"
 #include "support/temp_database.h"
 #include "ui/app_state.h"
-#include "ui/data_source.h"
 #include "ui/data_grid.h"
+#include "ui/data_source.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -54,10 +55,7 @@ protected:
     // The serial numbers the list shows, in order.
     static QStringList serials(const FindDialog& dialog)
     {
-        QStringList shown;
-        for (int r = 0; r < dialog.TranGrid->realRows(); ++r)
-            shown << dialog.TranGrid->displayText(r, 0);
-        return shown;
+        return listedSerials(dialog);
     }
 
     TempDatabase m_db;

@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "documents/find_dialog.h"
+#include "support/find_search.h"
 #include "support/message_double.h"
 #include "support/temp_database.h"
 #include "ui/app_state.h"
@@ -70,10 +71,7 @@ protected:
     QString search(FindDialog& dialog, const QString& criterion, const QString& value)
     {
         m_messages.clear();
-        dialog.ColList->setCurrentIndex(dialog.ColList->findText(criterion));
-        dialog.ColList_Click();
-        dialog.ValueBox->setText(value);
-        dialog.FindBttn_Click();
+        ::search(dialog, dialog.ColList->findText(criterion), value);
         if (!m_messages.empty())
             return m_messages.last().title + ": " + m_messages.last().text;
         return column(dialog, 0).join(QLatin1Char(','));

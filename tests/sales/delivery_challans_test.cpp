@@ -6,6 +6,7 @@
 #include "sale_window_fixture.h"
 #include "sales/delivery_challans.h"
 #include "stock/ledger_query.h"
+#include "support/find_search.h"
 #include "ui/data_combo.h"
 #include "ui/lookup_list.h"
 #include "ui/modal_runner.h"
@@ -391,18 +392,12 @@ TEST_F(DeliveryChallansTest, FindDeliveryChallansSearchesByVehicleAndDriver)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.criterion) + c.value);
             m_messages.clear();
-            find.ColList->setCurrentIndex(c.criterion);
-            find.ColList_Click();
-            find.ValueBox->setText(QString::fromLatin1(c.value));
-            find.FindBttn_Click();
+            search(find, c.criterion, QString::fromLatin1(c.value));
             if (c.message) {
                 EXPECT_EQ(m_messages.texts(), QStringList{QString::fromLatin1(c.message)});
                 continue;
             }
-            QStringList docNos;
-            for (int r = 0; r < find.TranGrid->realRows(); ++r)
-                docNos << find.TranGrid->displayText(r, 0);
-            EXPECT_EQ(docNos, c.docNos);
+            EXPECT_EQ(listedSerials(find), c.docNos);
         }
         find.ColList->setCurrentIndex(1);
         find.ColList_Click();

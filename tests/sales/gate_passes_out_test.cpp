@@ -8,6 +8,7 @@
 #include "sale_window_fixture.h"
 #include "sales/gate_passes_out.h"
 #include "sales/sales_windows.h"
+#include "support/find_search.h"
 #include "ui/data_combo.h"
 #include "ui/lookup_list.h"
 #include "ui/modal_runner.h"
@@ -498,19 +499,13 @@ TEST_F(GatePassesOutTest, FindOGPNarrowsByItsSixCriteriaAndOpensThePass)
             SCOPED_TRACE(std::to_string(c.criterion) + c.value);
             find.RefBttn_Click();
             m_messages.clear();
-            find.ColList->setCurrentIndex(c.criterion);
-            find.ColList_Click();
-            find.ValueBox->setText(QString::fromLatin1(c.value));
-            find.FindBttn_Click();
+            search(find, c.criterion, QString::fromLatin1(c.value));
             if (c.message) {
                 EXPECT_EQ(m_messages.texts(), QStringList{QString::fromLatin1(c.message)});
                 EXPECT_EQ(find.TranGrid->realRows(), 2);
                 continue;
             }
-            QStringList docNos;
-            for (int r = 0; r < find.TranGrid->realRows(); ++r)
-                docNos << find.TranGrid->displayText(r, 0);
-            EXPECT_EQ(docNos, c.docNos);
+            EXPECT_EQ(listedSerials(find), c.docNos);
         }
         find.ColList->setCurrentIndex(1);
         find.ColList_Click();

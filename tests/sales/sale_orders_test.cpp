@@ -4,6 +4,7 @@
 #include "report/report_runner.h"
 #include "sale_window_fixture.h"
 #include "sales/sale_orders.h"
+#include "support/find_search.h"
 #include "ui/data_combo.h"
 #include "ui/modal_runner.h"
 
@@ -305,18 +306,12 @@ TEST_F(SaleOrdersTest, FindSaleOrdersSearchesByReferenceCustomerAndAmount)
         for (const Case& c : cases) {
             SCOPED_TRACE(c.value);
             m_messages.clear();
-            find.ColList->setCurrentIndex(c.criterion);
-            find.ColList_Click();
-            find.ValueBox->setText(QString::fromLatin1(c.value));
-            find.FindBttn_Click();
+            search(find, c.criterion, QString::fromLatin1(c.value));
             if (c.message) {
                 EXPECT_EQ(m_messages.texts(), QStringList{QString::fromLatin1(c.message)});
                 continue;
             }
-            QStringList docNos;
-            for (int r = 0; r < find.TranGrid->realRows(); ++r)
-                docNos << find.TranGrid->displayText(r, 0);
-            EXPECT_EQ(docNos, c.docNos);
+            EXPECT_EQ(listedSerials(find), c.docNos);
         }
         find.RefBttn_Click();
         find.TranGrid->setCurrentCell(0, 0);
