@@ -180,13 +180,8 @@ TEST_F(GatePassesOutTest, SaveRefusalsInTheirOrderWithTheCustomerBeforeTheLocati
 
 TEST_F(GatePassesOutTest, TheCustomerOrderDateComesFromAnOpenSaleOrderOfThatReference)
 {
-    const auto order = [this](const char* reference, const QDate& date, bool cancelled) {
-        const qint64 tranNo = m_db.addDocument(93, date, {}, cancelled, true);
-        db().execute(QStringLiteral("UPDATE Transactions SET D1 = ? WHERE TranNo = ?"),
-                     {QString::fromLatin1(reference), tranNo});
-    };
-    order("PO-7", QDate(2024, 3, 5), false);
-    order("PO-9", QDate(2024, 4, 1), true);
+    addSaleOrder("PO-7", QDate(2024, 3, 5), false);
+    addSaleOrder("PO-9", QDate(2024, 4, 1), true);
     struct Case {
         const char* typed;
         const char* date; // what D1Dt shows after leaving D1

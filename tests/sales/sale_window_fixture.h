@@ -70,6 +70,13 @@ protected:
     {
         return db().scalar(sql, params).toInt();
     }
+    // A sale order under the customer's reference `reference`.
+    void addSaleOrder(const char* reference, const QDate& date, bool cancelled)
+    {
+        const qint64 tranNo = m_db.addDocument(93, date, {}, cancelled, true);
+        db().execute(QStringLiteral("UPDATE Transactions SET D1 = ? WHERE TranNo = ?"),
+                     {QString::fromLatin1(reference), tranNo});
+    }
     QString messagesShown() const { return m_messages.texts().join(QLatin1Char('|')); }
 
     TempDatabase m_db;
