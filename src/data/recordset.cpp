@@ -67,7 +67,8 @@ std::shared_ptr<Recordset::Data> load(Database& db, const QString& sql, const QV
         for (int i = 0; i < columns; ++i)
             row.values[i] = st.value(i);
         row.original = row.values;
-        row.dirty.assign(columns, false);
+        if (mode != LockMode::ReadOnly)  // a snapshot never marks a field changed
+            row.dirty.assign(columns, false);
         row.written = true;
         data->rows.push_back(std::move(row));
     }

@@ -7,7 +7,9 @@ namespace {
 
 SqlFragment reorderQuery(ReorderLevels levels, const QString& columns)
 {
-    const SqlFragment balances = balanceSubquery(StockScope{});
+    // Each item's balance from its running sums (null without counted lines): the welcome
+    // panel counts this list at every login.
+    const SqlFragment balances = itemBalanceQuery(StockScope{}, PerLocation::No);
     const QString sql =
         QStringLiteral("SELECT %1 FROM StockLevel3 i JOIN (%2) b ON b.ItemCode = i.ItemCode "
                        "WHERE %3 AND i.Status = 0 AND b.Balance <= round2(i.ReorderLevel)%4 ORDER "
