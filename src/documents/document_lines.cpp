@@ -277,8 +277,9 @@ void DocumentLines::RecalcLine()
 
 void DocumentLines::standardRecalc(int row)
 {
-    const double q = numberOf(m_grid->cellText(row, LineColumn::Quantity));
-    const double r = numberOf(m_grid->cellText(row, LineColumn::Rate));
+    // Quantity and rate enter as their cells show them, to two decimals.
+    const double q = round2(numberOf(m_grid->cellText(row, LineColumn::Quantity)));
+    const double r = round2(numberOf(m_grid->cellText(row, LineColumn::Rate)));
     const double amount = round2(q * r);
     m_grid->setCellValue(row, LineColumn::Amount, amount);
     const std::optional<double> rate = parseNumber(m_grid->cellText(row, LineColumn::DiscRate));
