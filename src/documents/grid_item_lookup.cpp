@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/item_list.h"
 #include "data/text.h"
+#include "documents/item_lookup.h"
 #include "ui/data_source.h"  // DataGrid keeps a QPointer to it
 #include "ui/data_grid.h"
 #include "ui/lookup_list.h"
@@ -101,8 +102,8 @@ Recordset GridItemLookup::items(const QString& rateField, const QString& text, b
         where << inCategories;
     where << QStringLiteral("Status = 0");
     if (!text.isEmpty()) {
-        where << QStringLiteral("%1 LIKE '%' || ? || '%'").arg(entry);
-        params << text;
+        where << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(entry);
+        params << containsPattern(text);
     }
     sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ItemCode");

@@ -34,16 +34,21 @@ protected:
 
 TEST_F(ItemLookupQueryTest, FiltersActiveItemsByTheirEntryText)
 {
+    m_db.addItem(QStringLiteral("TST_9"));
     struct Case {
         const char* typed;
         QStringList listed;
     } cases[] = {
-        {"", {"Service", "TST0001", "TST0102"}},  // the active items, services included
+        {"", {"Service", "TST0001", "TST0102", "TST_9"}},  // the active items, services included
         {"01", {"TST0001", "TST0102"}},
         {"bolt", {"TST0001"}},
         {"0001  (", {"TST0001"}},
         {"o'b", {"TST0102"}},
-        {"10%", {"TST0001", "TST0102"}},  // a typed wildcard keeps its meaning
+        // Wildcards typed are taken literally.
+        {"10%", {"TST0001"}},
+        {"%", {"TST0001"}},
+        {"T_", {"TST_9"}},
+        {"\\", {}},
         {"0003", {}},  // inactive
     };
     for (const Case& c : cases)
