@@ -73,13 +73,15 @@ Recordset buildPartySummary(const TradeSide& side, const DocumentFilter& filter)
     const QString amount = QStringLiteral("round2(SUM(t.tramount))");
     const QString carriage = QStringLiteral("round2(SUM(t.carriage))");
     const QString excl = QStringLiteral("round2(SUM(t.tramount - t.carriage))");
+    // A party written in two letter cases is one party; its row shows one of the writings.
     const QString sql =
-        QStringLiteral("SELECT t.text1 AS Text1, t.text2 AS Text2, t.text4 AS Text4, "
+        QStringLiteral("SELECT MIN(t.text1) AS Text1, MIN(t.text2) AS Text2, MIN(t.text4) AS Text4, "
                        "t.TranType AS TranType, COUNT(t.DocNo) AS TotInvoices, "
                        "%1 AS TotIncAmount, %2 AS TtlCarriage, %3 AS TotExcAmount, "
                        "%4 AS TotTrAmount, %5 AS TotCarriage, %6 AS TotExTax "
                        "FROM Transactions t WHERE %7 "
-                       "GROUP BY t.text1, t.text2, t.text4, t.TranType ORDER BY t.text1")
+                       "GROUP BY t.text1 COLLATE NOCASE, t.text2 COLLATE NOCASE, "
+                       "t.text4 COLLATE NOCASE, t.TranType ORDER BY t.text1 COLLATE NOCASE")
             .arg(amount, carriage, excl, signedByType(side, amount), signedByType(side, carriage),
                  signedByType(side, excl), where);
     return openByType(side, sql, params);

@@ -77,10 +77,13 @@ TEST_F(RegisterLayoutsTest, PartySummaryCountsAndSumsEachPartyOfEachKind)
     EXPECT_EQ(pages.textsOf("CoAdd"), QStringList({"1 Mall Road"}));
     EXPECT_EQ(pages.textsOf("CoGST"), QStringList({"Sales Tax Regn. No.: 12-34"}));
     EXPECT_EQ(pages.textsOf("CoNTN"), QStringList({"N.T.N.: 998"}));
-    EXPECT_EQ(pages.textsOf("Text1"),
-              QStringList({"Cust One", "Cust Two", "cust one", "Cust One"}));
+    // "Cust One" and "cust one" are one party: invoices 9 (60.00 with 10.00 carriage) and 12.
+    EXPECT_EQ(pages.textsOf("Text1"), QStringList({"Cust One", "Cust Two", "Cust One"}));
     EXPECT_EQ(pages.textsOf("Text2").first(), "Lane 3");
-    EXPECT_EQ(pages.textsOf("TotInvoices"), QStringList({"1", "1", "1", "1"}));
+    EXPECT_EQ(pages.textsOf("TotInvoices"), QStringList({"2", "1", "1"}));
+    EXPECT_EQ(pages.textsOf("TotExcAmount"), QStringList({"75.00", "90.00", "20.00"}));
+    EXPECT_EQ(pages.textsOf("TtlCarriage"), QStringList({"10.00", "0.00", "0.00"}));
+    EXPECT_EQ(pages.textsOf("TotIncAmount"), QStringList({"85.00", "90.00", "20.00"}));
     EXPECT_EQ(pages.textsOf("GrInvoices"), QStringList({"3", "1"}));
     EXPECT_EQ(pages.textsOf("GrExcAmount"), QStringList({"165.00", "20.00"}));
     EXPECT_EQ(pages.textsOf("GrIncAmount"), QStringList({"175.00", "20.00"}));
