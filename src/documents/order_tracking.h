@@ -26,7 +26,7 @@ struct OrderTrackingSettings {
     QString orderOptCaption; // the order check box ("&&" shows one ampersand)
     QString orderMessage;    // no valid order chosen
     QString orderTitle;
-    QString viewTip;
+    QString viewTip;         // the buttons' tool tips; empty: none
     QString printTip;
     QList<int> openTypes;
     // Shows the printed list of the rows just built (modal); the rows stay with the window.

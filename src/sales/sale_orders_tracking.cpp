@@ -30,8 +30,6 @@ OrderTrackingSettings windowSettings()
     s.orderOptCaption = QStringLiteral("Sale Order No. && Date");
     s.orderMessage = QStringLiteral("Select correct Sale Order No.");
     s.orderTitle = QStringLiteral("Select Sale Order");
-    s.viewTip = QStringLiteral("View Sale Report");
-    s.printTip = QStringLiteral("Print Sale Report");
     // Gate passes out, sale invoices and challans; an invoice with tax has no window.
     s.openTypes = {30, 32, 94};
     s.printList = [](Recordset& rows, QWidget* window) {

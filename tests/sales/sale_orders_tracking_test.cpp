@@ -195,6 +195,8 @@ TEST_F(SaleTrackingTest, WindowOffersEveryOrderByItsReferenceAndChecksTheChoice)
     SaleOrdersTracking& w = open();
     EXPECT_EQ(w.windowTitle(), "Sale Orders Tracking");
     EXPECT_EQ(w.POOpt[1]->text(), "Sale Order No. && Date");
+    EXPECT_TRUE(w.ViewBttn->toolTip().isEmpty());
+    EXPECT_TRUE(w.PrintBttn->toolTip().isEmpty());
     ASSERT_EQ(w.OrderList->entryCount(), 3);
     EXPECT_EQ(w.OrderList->entryText(2), "PO-78  (Dated 06/01/2024) Crown Stores");
 
