@@ -10,16 +10,6 @@ namespace {
 
 const QString PrintedDate = QStringLiteral("dd-mm-yyyy");
 
-// A typed date in any of the forms the windows write or the user types.
-QDate typedDate(const QString& text)
-{
-    for (const QString& mask :
-         {ShortDateMask, QStringLiteral("dd-mm-yyyy"), QStringLiteral("yyyy-mm-dd")})
-        if (const QDate date = parseDate(text, mask); date.isValid())
-            return date;
-    return {};
-}
-
 } // namespace
 
 VoucherLayout::VoucherLayout(QString caption, const QWidget* window)

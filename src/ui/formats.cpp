@@ -265,6 +265,10 @@ QString formatValue(const QVariant& value, const QString& format)
     if (isDateMask(format)) {
         if (const QDateTime stamp = dateValue(value); stamp.isValid())
             return formatDateTime(stamp, format);
+        if (value.typeId() == QMetaType::QString) {
+            const QDate typed = typedDate(value.toString());
+            return typed.isValid() ? formatDate(typed, format) : value.toString();
+        }
     }
     switch (value.typeId()) {
     case QMetaType::Double:
@@ -681,4 +685,13 @@ QDate parseDate(const QString& input, const QString& mask)
     if (i != text.size() || day < 0 || month < 0 || year < 0)
         return QDate();
     return QDate(year, month, day);
+}
+
+QDate typedDate(const QString& text)
+{
+    for (const QString& mask :
+         {ShortDateMask, QStringLiteral("dd-mm-yyyy"), QStringLiteral("yyyy-mm-dd")})
+        if (const QDate date = parseDate(text, mask); date.isValid())
+            return date;
+    return {};
 }

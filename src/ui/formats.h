@@ -20,7 +20,8 @@ QString formatNumber(double value, const QString& format);
 // A cell or field value: Null -> "" (or the fourth section); a number or a text that reads as
 // a number (parseNumber) is formatted; any other text is returned as it is. The formats
 // "True/False", "Yes/No" and "On/Off" write a Yes/No value (non-zero -> the first word).
-// A date mask (formatDate below) writes a date field, kept as yyyy-MM-dd[ HH:mm:ss] text.
+// A date mask (formatDate below) writes a date field, kept as yyyy-MM-dd[ HH:mm:ss] text, or
+// a date kept as typed text (typedDate); under it any other text stays as it is.
 QString formatValue(const QVariant& value, const QString& format);
 
 // A field value as a box or grid cell edits it: Null -> "", a real number as the database
@@ -61,3 +62,6 @@ inline QString shortDate(const QDate& date)
 // literal separators; two-digit years 00-29 are 2000-2029, 30-99 are 1930-1999. Returns an
 // invalid date when the text does not fit the mask.
 QDate parseDate(const QString& text, const QString& mask = ShortDateMask);
+// A date kept as typed text, in any of the forms the windows write or the user types
+// (dd/mm/yyyy, dd-mm-yyyy, yyyy-mm-dd); an invalid date for any other text.
+QDate typedDate(const QString& text);

@@ -101,6 +101,11 @@ TEST(FormatValue, CellValues)
     EXPECT_EQ(formatValue(QVariant("2024-03-05 19:07:09"), "dd-mm-yyyy hh:nn"), "05-03-2024 19:07");
     EXPECT_EQ(formatValue(QVariant(QDate(2024, 3, 5)), "mmm dd, yyyy"), "Mar 05, 2024");
     EXPECT_EQ(formatValue(QVariant("not a date"), "dd-MM-yy"), "not a date");
+    // Dates kept as typed text: the forms the windows write are dates, any other text stays.
+    EXPECT_EQ(formatValue(QVariant("05/03/2024"), "dd-MM-yyyy"), "05-03-2024");
+    EXPECT_EQ(formatValue(QVariant("05-03-2024"), "mmm dd, yyyy"), "Mar 05, 2024");
+    EXPECT_EQ(formatValue(QVariant("31/02/2024"), "dd-MM-yyyy"), "31/02/2024");
+    EXPECT_EQ(formatValue(QVariant("15"), "dd-MM-yyyy"), "15");
     EXPECT_EQ(valueText(QVariant(12.5)), "12.5");
     EXPECT_EQ(valueText(QVariant(3.0)), "3");
     EXPECT_EQ(valueText(QVariant()), "");
