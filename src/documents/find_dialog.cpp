@@ -478,6 +478,14 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
             if (column == c)
                 columns.back().caption = caption;
         }
+        for (const auto& [column, width] : m_member.widths) {
+            if (column == c)
+                columns.back().width = width;
+        }
+        for (const auto& [column, format] : m_member.formats) {
+            if (column == c)
+                columns.back().format = format;
+        }
     }
     TranGrid->setColumns(std::move(columns));
     TranGrid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -86,8 +86,10 @@ struct FindMember {
     bool locationRequired = true;
     // The criteria in list order; empty: "Serial No.", "Date", the third one and "Amount".
     std::vector<FindCriterion> criteria;
-    // The member's own captions of list columns.
+    // The member's own captions, widths (twips) and display formats of list columns.
     std::vector<std::pair<FindColumn, QString>> captions;
+    std::vector<std::pair<FindColumn, int>> widths;
+    std::vector<std::pair<FindColumn, QString>> formats;
     // Label3: how the list sorts.
     QString hint = QStringLiteral("Click on column header to sort by serial or date.");
 

@@ -19,6 +19,11 @@ FindMember FindPRequisitions()
     m.captions = {{FindColumn::Date, QStringLiteral("        Date")},
                   {FindColumn::DateRequired, QStringLiteral(" Required Date")},
                   {FindColumn::Status, QStringLiteral("     Status")}};
+    m.widths = {{FindColumn::SerialNo, 885},     {FindColumn::Date, 1245},
+                {FindColumn::DateRequired, 1305}, {FindColumn::Remarks, 7110},
+                {FindColumn::Location, 2760},     {FindColumn::Status, 1005}};
+    // The required-by date is free text: a date is shown in this form, other text as typed.
+    m.formats = {{FindColumn::DateRequired, QStringLiteral("dd-MM-yyyy")}};
     m.criteria = {{QStringLiteral("Serial No."), FindCriterion::Number, QStringLiteral("DocNo"),
                    QStringLiteral("Give serial no. to find.")},
                   {QStringLiteral("Date"), FindCriterion::Date, QStringLiteral("TranDate"), {}},

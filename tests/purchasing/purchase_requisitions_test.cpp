@@ -405,7 +405,8 @@ TEST_F(PurchaseRequisitionsTest, FindListsRequisitionsByThreeCriteriaAndOpensThe
         {twelve});
     const qint64 thirteen = m_db.addDocument(18, QDate(2024, 3, 4), {}, false, true, 2, 13);
     db().execute(
-        QStringLiteral("UPDATE Transactions SET \"Desc\" = 'bolts for the yard' WHERE TranNo = ?"),
+        QStringLiteral("UPDATE Transactions SET \"Desc\" = 'bolts for the yard', D1Date = '07/03/2024' "
+                       "WHERE TranNo = ?"),
         {thirteen});
     m_db.addDocument(20, QDate(2024, 3, 5), {}, false, false, 1, 12); // a gate pass of that number
     open();
@@ -429,6 +430,7 @@ TEST_F(PurchaseRequisitionsTest, FindListsRequisitionsByThreeCriteriaAndOpensThe
     };
     QStringList criteria;
     QStringList headings;
+    QList<int> widths;
     QString title;
     int all = -1;
     {
@@ -438,10 +440,14 @@ TEST_F(PurchaseRequisitionsTest, FindListsRequisitionsByThreeCriteriaAndOpensThe
                     d.Label2->text();
             for (int i = 0; i < d.ColList->count(); ++i)
                 criteria << d.ColList->itemText(i);
-            for (int c = 0; c < d.TranGrid->columnCount(); ++c)
+            for (int c = 0; c < d.TranGrid->columnCount(); ++c) {
                 headings << d.TranGrid->column(c).caption;
+                widths << d.TranGrid->column(c).width;
+            }
             all = d.TranRst->recordCount();
+            // The required-by text: a date in the list's form, other text as typed.
             EXPECT_EQ(d.TranGrid->displayText(0, 2), "Monday");
+            EXPECT_EQ(d.TranGrid->displayText(1, 2), "07-03-2024");
             EXPECT_EQ(d.TranGrid->displayText(0, 5), "Cancelled");
             EXPECT_EQ(d.TranGrid->displayText(1, 4), "Yard");
             for (const auto& s : searches) {
@@ -489,6 +495,7 @@ TEST_F(PurchaseRequisitionsTest, FindListsRequisitionsByThreeCriteriaAndOpensThe
     EXPECT_EQ(criteria, (QStringList{"Serial No.", "Date", "Remarks"}));
     EXPECT_EQ(headings, (QStringList{"Serial No.", "        Date", " Required Date", "Remarks",
                                      "Inventory Location", "     Status"}));
+    EXPECT_EQ(widths, (QList<int>{885, 1245, 1305, 7110, 2760, 1005}));
     EXPECT_EQ(all, 2);
     EXPECT_EQ(w().shownTranNo(), twelve);
     EXPECT_FALSE(AppState::instance().LOpen);
