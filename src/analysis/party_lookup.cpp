@@ -1,6 +1,7 @@
 #include "analysis/party_lookup.h"
 
 #include "data/database.h"
+#include "data/text.h"
 #include "ui/lookup_list.h"
 #include "ui/one_shot_timer.h"
 
@@ -8,29 +9,13 @@
 #include <QLineEdit>
 #include <QTimer>
 
-namespace {
-
-// The typed text found anywhere in a name, its own % and _ taken literally.
-QString containing(const QString& text)
-{
-    QString escaped;
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            escaped += u'\\';
-        escaped += c;
-    }
-    return u'%' + escaped + u'%';
-}
-
-} // namespace
-
 Recordset partyEntries(const QString& text)
 {
     QString sql = QStringLiteral("SELECT text1 AS Text1, text2 AS Text2 FROM Transactions");
     QVariantList params;
     if (!text.isEmpty()) {
         sql += QStringLiteral(" WHERE text1 LIKE ? ESCAPE '\\'");
-        params << containing(text);
+        params << containsPattern(text);
     }
     sql += QStringLiteral(" GROUP BY text1, text2 HAVING text1 IS NOT NULL OR text2 IS NOT NULL "
                           "ORDER BY text1 COLLATE NOCASE, text1");

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_widgets.h"
 #include "data/stock_rules.h"
+#include "data/text.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
 
@@ -25,15 +26,6 @@ const QString SearchSql =
                    "OR c.CatName LIKE ?1 ESCAPE '\\' OR s.SubCatName LIKE ?1 ESCAPE '\\' "
                    "OR b.BrandName LIKE ?1 ESCAPE '\\' "
                    "ORDER BY i.ItemCode");
-
-// The typed text as a LIKE pattern that matches it literally anywhere in a field.
-QString containsPattern(QString text)
-{
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + text + QLatin1Char('%');
-}
 
 } // namespace
 

@@ -31,3 +31,15 @@ bool equalNoCase(const QString& a, const QString& b)
 {
     return a.size() == b.size() && compareNoCase(a, b) == 0;
 }
+
+QString containsPattern(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            escaped += u'\\';
+        escaped += c;
+    }
+    return u'%' + escaped + u'%';
+}

@@ -7,3 +7,6 @@
 QString foldNoCase(const QString& text);
 bool equalNoCase(const QString& a, const QString& b);
 int compareNoCase(const QString& a, const QString& b);
+
+// A LIKE pattern (with ESCAPE '\') that finds `text` anywhere, its own % and _ taken literally.
+QString containsPattern(const QString& text);

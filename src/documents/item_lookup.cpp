@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/item_list.h"
 #include "data/stock_rules.h"
+#include "data/text.h"
 #include "ui/app_state.h"
 #include "ui/lookup_list.h"
 #include "ui/one_shot_timer.h"
@@ -11,18 +12,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
-
-QString containsPattern(const QString& text)
-{
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            escaped += u'\\';
-        escaped += c;
-    }
-    return u'%' + escaped + u'%';
-}
 
 Recordset stockItemEntries(const QString& text)
 {

@@ -12,9 +12,6 @@ class LookupList;
 class QLineEdit;
 class QWidget;
 
-// A LIKE pattern (with ESCAPE '\') that finds `text` anywhere, its own % and _ taken literally.
-QString containsPattern(const QString& text);
-
 // The stock items (category "Service" left out) whose entry "code  (name)" contains `text`,
 // all of them for an empty text: ItemCode, ItemName, InvItem, in code order (the whole list is
 // the shared item snapshot, with every item column).

@@ -1,8 +1,8 @@
 #include "stock/product_serial.h"
 
 #include "data/database.h"
+#include "data/text.h"
 #include "documents/document_types.h"
-#include "documents/item_lookup.h"
 #include "stock/ledger_windows.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
