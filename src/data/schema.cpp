@@ -389,6 +389,9 @@ BEGIN
     INSERT OR IGNORE INTO CostChanges (ItemCode) VALUES (OLD.ItemCode);
 END;
 
+-- Created after StockFlow_LineMoved so that they fire before it (SQLite fires the newest first):
+-- a write of the derived columns themselves then leaves the sums with its values, and the
+-- correction LineMoved makes afterwards moves the line again, through these same triggers.
 -- A counted line enters the running sums of its item when it is written or starts counting,
 -- and leaves them when it is deleted, stops counting or changes item, location, date or
 -- quantity (then it leaves with its old values and enters with its new ones). Header changes

@@ -227,7 +227,9 @@ int UpdateWeightedCosts(const QDate& today, CostUpdate update)
     if (update == CostUpdate::Changed && lastLimit.toString() != limit) {
         // The lines between the two limits have come within the date limit, or left it when
         // the clock went back.
-        const auto [low, high] = std::minmax(lastLimit.toString(), limit);
+        const QString last = lastLimit.toString();
+        const QString low = std::min(last, limit);
+        const QString high = std::max(last, limit);
         db.execute(QStringLiteral("INSERT OR IGNORE INTO CostChanges (ItemCode) "
                                   "SELECT f.ItemCode FROM Transactions t "
                                   "JOIN StockFlow f ON f.TranNo = t.TranNo "

@@ -211,14 +211,16 @@ bool InventoryLedgers::choicesValid(const QString& itemMessage)
 
 void InventoryLedgers::LoadLedger()
 {
-    DetailGrid->unbind();
     LedgerChoice choice;
     choice.itemCode = ICode->text();
     choice.period = DateOpt->isChecked();
     choice.from = LedgerDt[0]->date();
     choice.to = LedgerDt[1]->date();
     choice.location = LocationOpt->isChecked() ? LocationList->boundValue().toInt() : 0;
-    m_ledger = loadLedgerRows(choice);
+    // Read first: a failed read leaves the ledger shown as it was.
+    LedgerResult rows = loadLedgerRows(choice);
+    DetailGrid->unbind();
+    m_ledger = std::move(rows);
 
     if (m_ledger.broughtForward) {
         OBLbl1->setText(QStringLiteral("Balance Brought Forward"));

@@ -2,6 +2,7 @@
 #include "ledger_window_fixture.h"
 #include "stock/inventory_ledgers.h"
 #include "documents/item_lookup.h"
+#include "support/database_lock.h"
 #include "support/qt_printers.h"
 #include "ui/app_state.h"
 #include "ui/data_combo.h"
@@ -322,3 +323,24 @@ TEST_F(LedgerWindowTest, ItemLookupNarrowsTheListAndKeepsOnlyRealCodes)
 }
 
 } // namespace
+
+// Another program holds the database while Display reads: the user is told, and the ledger
+// shown before stays whole, its lines beside its own totals.
+TEST_F(LedgerWindowTest, DisplayThatCannotReadKeepsTheLedgerShown)
+{
+    InventoryLedgers& w = *openLedger();
+    w.ICode->setText("A0001");
+    w.ViewBttn->click();
+    const QStringList balances = gridColumn(*w.DetailGrid, BalanceCol);
+    ASSERT_EQ(balances.size(), 7);
+    w.ICode->setText("A0002");
+    {
+        DatabaseLock lock(temp.path());
+        QTest::mouseClick(w.ViewBttn, Qt::LeftButton);
+    }
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, "Cannot Open");
+    EXPECT_EQ(gridColumn(*w.DetailGrid, BalanceCol), balances);
+    EXPECT_EQ(w.TotalIn->text(), "18.50");
+    EXPECT_EQ(w.Balance->text(), "13.50");
+}
