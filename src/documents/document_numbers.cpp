@@ -1,6 +1,7 @@
 #include "documents/document_numbers.h"
 
 #include "data/database.h"
+#include "data/number.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -59,6 +60,5 @@ bool CheckDocNoUnique(const QList<int>& types, const QString& typedDocNo, qint64
         return false;
     const QVariant stored =
         db.scalar(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = ?"), {shownTranNo});
-    // Its own number passes however it is written ("07" for 7).
-    return !stored.isNull() && stored.toDouble() == double(*number);
+    return !stored.isNull() && numberText(stored.toDouble()) == typedDocNo;
 }

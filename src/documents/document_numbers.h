@@ -20,5 +20,5 @@ qint64 NextDocNo(int tranType);
 // type, and for purchase and sale bills the type with tax). Passes when no document of those
 // types carries the typed number (a text that is no number matches none). Otherwise it passes
 // only for the document being edited (`shownTranNo`, 0 for a new document) when its stored
-// number has the typed number's value.
+// number, written as text, is exactly the typed text.
 bool CheckDocNoUnique(const QList<int>& types, const QString& typedDocNo, qint64 shownTranNo);

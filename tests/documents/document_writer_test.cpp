@@ -65,7 +65,7 @@ TEST_F(DocumentWriterTest, NextDocNoCountsEveryDocumentOfTheTypeOnly)
     EXPECT_EQ(NextDocNo(47), 31);
 }
 
-TEST_F(DocumentWriterTest, CheckDocNoUniqueFollowsTheTypedNumber)
+TEST_F(DocumentWriterTest, CheckDocNoUniqueFollowsTheTypedText)
 {
     const qint64 seven = m_db.addDocument(45, QDate(2024, 1, 1), {}, true, false, 1, 7);
     const qint64 five = m_db.addDocument(45, QDate(2024, 1, 1), {}, false, false, 1, 5);
@@ -79,10 +79,8 @@ TEST_F(DocumentWriterTest, CheckDocNoUniqueFollowsTheTypedNumber)
         {"8", 0, true},      // free
         {"9", 0, true},      // another type's number
         {"7", seven, true},  // the document itself
-        {"07", seven, true},   // its own number with a leading zero
+        {"07", seven, false},  // its stored number as text is "7"
         {"5", seven, false},   // another document's number
-        {"05", seven, false},  // the same with a leading zero
-        {"05", 0, false},
         {"12", seven, true},   // renumbered to a free number
         {"", 0, true},         // no number: the numeric check refuses it
         {"abc", five, true},

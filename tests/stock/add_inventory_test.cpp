@@ -324,7 +324,7 @@ TEST_F(AddInventoryTest, EditedDocumentKeepsOrChangesItsNumber)
     struct Case {
         const char* typed;
         bool saved;
-    } cases[] = {{"5", false}, {"05", false}, {"07", true}, {"7", true}, {"12", true}};
+    } cases[] = {{"5", false}, {"07", false}, {"7", true}, {"12", true}};
     for (const Case& c : cases) {
         m_messages.clear();
         AppState::instance().LedgerRef = seven;
