@@ -159,8 +159,17 @@ private:
         const auto compare = [this](int a, int b) {
             const OrderHeader& x = headers[size_t(a)];
             const OrderHeader& y = headers[size_t(b)];
-            const int c = compareValues(x.party, y.party);
-            return c != 0 ? c : compareValues(x.ref, y.ref);
+            // Listed without regard to case; parties and references that differ only in case
+            // stay apart, next to each other.
+            for (const auto& [u, v] : {std::pair{&x.party, &y.party}, std::pair{&x.ref, &y.ref}}) {
+                if (const int c = compareValues(*u, *v, true))
+                    return c;
+            }
+            for (const auto& [u, v] : {std::pair{&x.party, &y.party}, std::pair{&x.ref, &y.ref}}) {
+                if (const int c = compareValues(*u, *v))
+                    return c;
+            }
+            return 0;
         };
         std::sort(order.begin(), order.end(), [&](int a, int b) { return compare(a, b) < 0; });
         for (size_t i = 0; i < order.size(); ++i) {

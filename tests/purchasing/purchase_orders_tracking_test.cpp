@@ -214,6 +214,17 @@ TEST_F(PurchaseTrackingTest, ItemCodesMatchWhateverTheirCaseAndVendorsOnlyAsWrit
                                "Gamma|20|3|CAB01|3.00|0.50|2.50"}));
 }
 
+TEST_F(PurchaseTrackingTest, VendorsAreListedWithoutRegardToCase)
+{
+    order(30, day(20), "alpha", {{"A0002", 1.0}});
+    order(31, day(20), "ALPHA", {{"A0002", 2.0}});
+    QStringList expected = WholeList;
+    // Vendors equal but for case sort as one, by order number.
+    expected.insert(4, "alpha|30|1|A0002|1.00|0.00|1.00");
+    expected.insert(5, "ALPHA|31|1|A0002|2.00|0.00|2.00");
+    EXPECT_EQ(table(loadOrderTracking(purchaseOrderTracking(), {})), expected);
+}
+
 TEST_F(PurchaseTrackingTest, DetailListsTheReceiptLinesOfTheOrderAndItemWhateverTheVendor)
 {
     const struct {
