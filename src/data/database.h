@@ -28,6 +28,11 @@ private:
     QString m_sql;
 };
 
+// Why a save by key wrote nothing: the document it edits was deleted meanwhile (by another
+// window, or the clearing of transactions).
+inline const QString DocumentGoneText =
+    QStringLiteral("The document being edited no longer exists. It may have been deleted.");
+
 // The process's one connection. Every connection the windows name (the login's, each
 // data control's, NOLMconn, NOLMconnShape) is this handle.
 class Database {

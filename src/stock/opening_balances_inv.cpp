@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 const QString Caption = QStringLiteral("Inventory Opening Balances");
@@ -448,19 +450,29 @@ bool OpeningBalancesInv::WriteOpeningBalances()
     Database& db = Database::instance();
     // The lines as typed: a failure as late as the commit leaves them so.
     const Recordset typed = m_subTran.detachedCopy();
+    std::optional<QString> refusal;
     try {
         numberLines(m_subTran, m_tranNo, m_location);
         Transaction tx(db);
-        db.execute(QStringLiteral("UPDATE Transactions SET TranDate = ? WHERE TranNo = ?"), {dbDate(date), m_tranNo});
+        // The document is read once, at load: lines written under a TranNo whose header has
+        // gone (cleared meanwhile) would count nowhere.
+        if (db.execute(QStringLiteral("UPDATE Transactions SET TranDate = ? WHERE TranNo = ?"),
+                       {dbDate(date), m_tranNo}) == 0)
+            throw SaveRefused(DocumentGoneText);
         db.execute(QStringLiteral("UPDATE businessinfo SET OpenDate = ?"), {dbDate(date)});
         m_subTran.updateBatch();
         tx.commit();
+    } catch (const SaveRefused& e) {
+        refusal = e.message();
     } catch (const DbError& e) {
+        refusal = e.message();
+    }
+    if (refusal) {
         m_subTran = typed;
         bindGrid();
         UpdateTotals();
         setButtonsEnabled(true);
-        Messages::information(e.message(), CannotSave, this);
+        Messages::information(*refusal, CannotSave, this);
         return false;
     }
     AppState::instance().OpenDate = date;

@@ -1,5 +1,6 @@
 #include "stock_document_fixture.h"
 
+#include "data/shipped_rows.h"
 #include "layouts/inv_ob.h"
 #include "report/report_runner.h"
 #include "stock/opening_balances_inv.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 
 #include <sqlite3.h>
+
+#include <functional>
 
 namespace {
 
@@ -177,6 +180,50 @@ TEST_F(OpeningBalancesTest, FailedSaveKeepsWhatWasTyped)
         EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow"), 2);
         m_doc.reset();
     }
+}
+
+// The clearing of transactions replaces the opening document while the window shows the old
+// one: saving or printing then writes nothing, says why and keeps what was typed; the window
+// opened again edits the new document.
+TEST_F(OpeningBalancesTest, RefusesToWriteIntoADocumentClearedMeanwhile)
+{
+    const QVariant openDate = db().scalar(QStringLiteral("SELECT OpenDate FROM businessinfo"));
+    const QDate stateOpenDate = AppState::instance().OpenDate;
+    OpeningBalancesInv& w = openDoc();
+    line(0, QStringLiteral("TST0001"), QStringLiteral("4"));
+    w.TrDate->setDate(QDate(2024, 7, 1));
+    {
+        Transaction clearing(db());
+        db().execute(QStringLiteral("DELETE FROM Transactions"));
+        writeOpeningDocument(db(), QDate(2023, 1, 1), 0, 1);
+        clearing.commit();
+    }
+    const std::function<void()> writes[] = {[&w] { w.SaveBttn_Click(); }, [&w] { w.PrintBill_Click(); }};
+    for (const auto& write : writes) {
+        m_messages.clear();
+        write();
+        ASSERT_EQ(m_messages.texts(), QStringList{DocumentGoneText});
+        EXPECT_EQ(m_messages.last().title, "Cannot Save");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow"), 0);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT OpenDate FROM businessinfo")), openDate);
+        EXPECT_EQ(AppState::instance().OpenDate, stateOpenDate);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = 11")).toString(),
+                  "2023-01-01");
+        EXPECT_EQ(w.Grid->realRows(), 1);
+        EXPECT_EQ(w.Grid->displayText(0, 3), "4.00");
+        EXPECT_EQ(w.TrDate->date(), QDate(2024, 7, 1));
+        EXPECT_FALSE(w.PrintTimer->enabled());
+        EXPECT_TRUE(buttonsEnabled());
+    }
+
+    m_doc.reset();
+    m_messages.clear();
+    OpeningBalancesInv& again = openDoc();
+    EXPECT_EQ(again.documentTranNo(), document());
+    line(0, QStringLiteral("TST0001"), QStringLiteral("4"));
+    again.SaveBttn_Click();
+    EXPECT_TRUE(m_messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(balance(QStringLiteral("TST0001"), 1), 4.0);
 }
 
 TEST_F(OpeningBalancesTest, RefusesALocationNotInTheList)
