@@ -366,10 +366,16 @@ void OpeningBalancesInv::SearchBox_KeyUp()
     // An empty box searches nothing; the edits stay as they are.
     if (SearchBox->text().isEmpty() || Grid->rowCount() == 0)
         return;
-    const int row = nextMatch(0);
-    m_pastLastRow = row < 0;
+    showMatch(nextMatch(0));
+}
+
+// Without a match no row is current: the search ran past the last row.
+void OpeningBalancesInv::showMatch(int row)
+{
     if (row >= 0)
         Grid->setCurrentCell(row, std::max(0, Grid->col()));
+    else
+        Grid->clearCurrentCell();
 }
 
 void OpeningBalancesInv::FindBttn_Click()
@@ -377,14 +383,11 @@ void OpeningBalancesInv::FindBttn_Click()
     if (SearchBox->text().isEmpty() || Grid->rowCount() == 0)
         return;
     int from = Grid->row();
-    if (m_pastLastRow || from < 0) {
+    if (from < 0) {
         from = 0;
         Grid->setCurrentCell(0, std::max(0, Grid->col()));
     }
-    const int row = nextMatch(from + 1);
-    m_pastLastRow = row < 0;
-    if (row >= 0)
-        Grid->setCurrentCell(row, std::max(0, Grid->col()));
+    showMatch(nextMatch(from + 1));
     Grid->setFocus(Qt::OtherFocusReason);
 }
 

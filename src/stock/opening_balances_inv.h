@@ -91,12 +91,12 @@ private:
     bool locationCheck();
     int lineRows() const { return NoofItem + 2000; }
     int nextMatch(int from) const;
+    void showMatch(int row);
 
     Recordset m_subTran;
     qint64 m_tranNo = 0;
     int m_location = 0;
     bool m_loading = false;
-    bool m_pastLastRow = false;  // the search ran past the last line
     DocumentLines* m_lines = nullptr;
     GridItemLookup* m_lookup = nullptr;
 };

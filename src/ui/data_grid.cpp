@@ -296,6 +296,12 @@ void DataGrid::setCurrentCell(int row, int col)
     scrollTo(index);
 }
 
+void DataGrid::clearCurrentCell()
+{
+    selectionModel()->clear();
+    syncCursor(realRows());
+}
+
 int DataGrid::firstVisibleRow() const
 {
     const int r = rowAt(0);

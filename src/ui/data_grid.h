@@ -106,6 +106,8 @@ public:
     int row() const;
     int col() const;
     void setCurrentCell(int row, int col);
+    // No cell current and none selected; the recordset stands past its last row.
+    void clearCurrentCell();
     void setRow(int row) { setCurrentCell(row, col()); }
     void setCol(int col) { setCurrentCell(row(), col); }
     int firstVisibleRow() const;

@@ -280,7 +280,8 @@ TEST_F(OpeningBalancesTest, FindNextWalksTheMatchingLines)
     w.Grid->setCurrentCell(5, 0);
     QTest::keyClicks(w.SearchBox, QStringLiteral("bol"));
     EXPECT_EQ(w.Grid->row(), 0);
-    const int steps[] = {2, 2, 2};  // the last match, none after it, then again from the second line
+    // The last match, none after it (no row current), then again from the second line.
+    const int steps[] = {2, -1, 2};
     for (int expected : steps) {
         w.FindBttn_Click();
         EXPECT_EQ(w.Grid->row(), expected);
@@ -288,6 +289,14 @@ TEST_F(OpeningBalancesTest, FindNextWalksTheMatchingLines)
     w.SearchBox->clear();
     QTest::keyClicks(w.SearchBox, QStringLiteral("NUT"));
     EXPECT_EQ(w.Grid->row(), 1);
+
+    // Typed text that no line holds leaves the line set past its last row, nothing selected.
+    QTest::keyClicks(w.SearchBox, QStringLiteral("x"));
+    EXPECT_EQ(w.Grid->row(), -1);
+    EXPECT_FALSE(w.Grid->selectionModel()->hasSelection());
+    EXPECT_TRUE(w.SubTran().eof());
+    w.FindBttn_Click();
+    EXPECT_EQ(w.Grid->row(), -1);
     EXPECT_EQ(w.Grid->realRows(), 3);
 }
 
