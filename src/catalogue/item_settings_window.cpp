@@ -2,7 +2,6 @@
 
 #include "catalogue/catalogue_widgets.h"
 #include "data/database.h"
-#include "data/number.h"
 #include "ui/data_combo.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
@@ -199,7 +198,7 @@ void ItemSettingsWindow::makeNumberColumns(std::initializer_list<int> columns)
                     cancel = true;
                     return;
                 }
-                Grid->setText(col, numberText(*number)); // stored as the number, not as typed
+                Grid->setText(col, plainNumberText(*number)); // stored as the number, not as typed
             });
     // Enter moves to the next cell; Tab otherwise leaves the grid.
     connect(Grid, &DataGrid::KeyPress, this, [this](int& keyAscii) {

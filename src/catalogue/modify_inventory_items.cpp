@@ -216,18 +216,29 @@ bool ModifyInventory::saveItem()
         return refuseSave(QStringLiteral("Enter item name to save."), InvTxt[1]);
     if (!BrandList->matchedEntry())
         return refuseSave(QStringLiteral("Select correct brand name."), BrandList);
-    const auto purchase = parseNumber(InvTxt[2]->text());
+    // A number box left as the row filled it writes the stored number back: its text may be
+    // rounded to fit the box.
+    auto number = [&](int box, const char* field) -> std::optional<double> {
+        const QVariant stored = rs.value(QString::fromLatin1(field));
+        const bool storedNumber = stored.typeId() == QMetaType::Double ||
+                                  stored.typeId() == QMetaType::LongLong ||
+                                  stored.typeId() == QMetaType::Int;
+        if (storedNumber && !InvRst->widgetChanged(InvTxt[box]))
+            return stored.toDouble();
+        return parseNumber(InvTxt[box]->text());
+    };
+    const auto purchase = number(2, "PurchasePrice");
     if (!purchase)
         return refuseSave(QStringLiteral("Enter a numeric purchase price."), InvTxt[2]);
-    const auto selling = parseNumber(InvTxt[3]->text());
+    const auto selling = number(3, "SellingPrice");
     if (!selling)
         return refuseSave(QStringLiteral("Enter a numeric selling price."), InvTxt[3]);
     if (InvTxt[4]->text().isEmpty())
         return refuseSave(QStringLiteral("Enter measurement unit to save."), InvTxt[4]);
-    const auto reorder = parseNumber(InvTxt[5]->text());
+    const auto reorder = number(5, "ReorderLevel");
     if (!reorder)
         return refuseSave(QStringLiteral("Enter a numeric re-order quantity."), InvTxt[5]);
-    const auto cost = parseNumber(InvTxt[9]->text());
+    const auto cost = number(9, "ValuationCost2");
     if (!cost)
         return refuseSave(QStringLiteral("Enter a numeric valuation cost."), InvTxt[9]);
 

@@ -58,7 +58,10 @@ struct DataSource::Binding {
         QWidget* w = widget.data();
         if (!w)
             return;
-        const QString text = format.isEmpty() ? valueText(value) : formatValue(value, format);
+        // A number fits the box whole rather than being cut by its length limit.
+        const auto* lineEdit = qobject_cast<QLineEdit*>(w);
+        const QString text = format.isEmpty() ? valueText(value, lineEdit ? lineEdit->maxLength() : 0)
+                                              : formatValue(value, format);
         if (auto* box = qobject_cast<QLineEdit*>(w)) {
             box->setText(text);
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
@@ -256,6 +259,15 @@ bool DataSource::dataChanged() const
     for (const auto& b : m_bindings) {
         if (b->changed())
             return true;
+    }
+    return false;
+}
+
+bool DataSource::widgetChanged(const QWidget* widget) const
+{
+    for (const auto& b : m_bindings) {
+        if (b->widget == widget)
+            return b->changed();
     }
     return false;
 }

@@ -73,6 +73,8 @@ public:
     void updateControls();
     // True when a bound widget holds a value the current row does not.
     bool dataChanged() const;
+    // The same for one bound widget: its value is no longer the one the row put in it.
+    bool widgetChanged(const QWidget* widget) const;
 
     void notifyMoved();
     void notifyRowsChanged();

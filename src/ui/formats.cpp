@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -291,14 +292,47 @@ QString formatValue(const QVariant& value, const QString& format)
     return text;
 }
 
-QString valueText(const QVariant& value)
+namespace {
+
+// The number at `decimals` places without the zeros after its last significant decimal (nor
+// the point then), and never "-0".
+QString fixedText(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+} // namespace
+
+QString plainNumberText(double value, int width)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    // The 15 significant digits of numberText, written out in full.
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    const QString text = fixedText(value, std::clamp(14 - magnitude, 0, 20));
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (width <= 0 || text.size() <= width || point < 0)
+        return text;
+    return fixedText(value, std::max(0, width - int(point) - 1));
+}
+
+QString valueText(const QVariant& value, int width)
 {
     if (value.isNull())
         return QString();
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return numberText(value.toDouble());
+        return plainNumberText(value.toDouble(), width);
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     default:

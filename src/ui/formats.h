@@ -24,9 +24,14 @@ QString formatNumber(double value, const QString& format);
 // a date kept as typed text (typedDate); under it any other text stays as it is.
 QString formatValue(const QVariant& value, const QString& format);
 
-// A field value as a box or grid cell edits it: Null -> "", a real number as the database
-// would print it (12.5 -> "12.5"), anything else as its text.
-QString valueText(const QVariant& value);
+// A number as a box or grid cell edits it: plain decimals that parseNumber reads back, at
+// most 15 significant digits, no trailing zeros, never an exponent (12.5 -> "12.5",
+// 0.00002 -> "0.00002"). Given a width, the decimals are rounded to as many as fit in it
+// (1234567.891234567 at 14 -> "1234567.891235"); the whole part is never cut.
+QString plainNumberText(double value, int width = 0);
+// A field value as a box or grid cell edits it: Null -> "", a real number by
+// plainNumberText (with the width given), anything else as its text.
+QString valueText(const QVariant& value, int width = 0);
 
 // A typed number: blanks around it, an optional sign, or parentheses for a negative value
 // ("(1,234.50)"), digits with optional thousands commas between digits, an optional decimal

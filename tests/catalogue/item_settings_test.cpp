@@ -133,6 +133,20 @@ TEST_F(ItemSettingsTest, PriceCellsTakeNumbersUpToTheLimit)
     EXPECT_EQ(selling("ELE010001"), 120.0);
 }
 
+// A cell edits a small number in plain decimals, which it takes back unchanged.
+TEST_F(ItemSettingsTest, PriceCellsEditSmallNumbersInPlainDecimals)
+{
+    db().execute("UPDATE StockLevel3 SET PurchasePrice = 0.00002 WHERE ItemCode = 'ELE010001'");
+    InvPrices prices;
+    auto* grid = control<DataGrid>(prices, "Grid");
+    EXPECT_EQ(grid->cellText(0, 3), "0.00002");
+    typeCell(*grid, 1, 3, "0.00003");
+    EXPECT_EQ(grid->cellText(1, 3), "0.00003");
+    click(prices, "SaveBttn");
+    EXPECT_EQ(field("ELE010001", "PurchasePrice").toDouble(), 0.00002);
+    EXPECT_EQ(field("FUR010001", "PurchasePrice").toDouble(), 0.00003);
+}
+
 TEST_F(ItemSettingsTest, ReorderLevelsAreWrittenOnSaveOnly)
 {
     InvReorderSettings levels;

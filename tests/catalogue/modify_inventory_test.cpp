@@ -292,6 +292,45 @@ TEST_F(ModifyInventoryTest, RefusesAnIncompleteItemAndKeepsIt)
     EXPECT_EQ(count("StockLevel3", "SubCatID = 'FUR01'"), 0);
 }
 
+// A stored number shows in plain decimals that fit its box; a save that leaves the box alone
+// writes the number back as stored, the cost too while its box is read-only (weighted cost).
+TEST_F(ModifyInventoryTest, UntouchedNumbersAreWrittenBackAsStored)
+{
+    furniture();
+    addItem("FUR010001", "Chair", "FUR01");
+    const struct {
+        double stored;
+        const char* shown;
+    } cases[] = {{0.00002, "0.00002"}, {1234567.891234567, "1234567.891235"}};
+    const char* columns[] = {"PurchasePrice", "SellingPrice", "ReorderLevel", "ValuationCost1",
+                             "ValuationCost2"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        db().execute("UPDATE StockLevel3 SET ValuationType = 1");
+        for (const char* column : columns)
+            db().execute(QStringLiteral("UPDATE StockLevel3 SET %1 = ?").arg(column), {c.stored});
+        auto w = open();
+        for (const char* box : {"InvTxt_2", "InvTxt_3", "InvTxt_5", "InvTxt_9"})
+            EXPECT_EQ(text(*w, box), c.shown) << box;
+        ASSERT_TRUE(control<QLineEdit>(*w, "InvTxt_9")->isReadOnly());
+        type(*w, "InvTxt_1", "Office Chair");
+        click(*w, "SaveBttn3");
+        EXPECT_TRUE(messages.empty()) << messages.last().text.toStdString();
+        EXPECT_EQ(field("FUR010001", "ItemName"), "Office Chair");
+        for (const char* column : columns)
+            EXPECT_EQ(field("FUR010001", column).toDouble(), c.stored) << column;
+        EXPECT_EQ(text(*w, "InvTxt_9"), c.shown);
+
+        // A box typed into writes what was typed.
+        click(*w, "CostOpt_1");
+        type(*w, "InvTxt_9", "0.00003");
+        click(*w, "SaveBttn3");
+        EXPECT_EQ(field("FUR010001", "ValuationCost2").toDouble(), 0.00003);
+        EXPECT_EQ(field("FUR010001", "PurchasePrice").toDouble(), c.stored);
+        messages.clear();
+    }
+}
+
 TEST_F(ModifyInventoryTest, NumberBoxesTakeDigitsAndOnePointOnly)
 {
     furniture();

@@ -111,6 +111,35 @@ TEST(FormatValue, CellValues)
     EXPECT_EQ(valueText(QVariant()), "");
 }
 
+// What a box or cell edits: plain decimals that read back as a number, fitted to a width.
+TEST(PlainNumberText, NeverAnExponentAndFitsTheWidth)
+{
+    const struct {
+        double value;
+        int width;
+        const char* text;
+    } cases[] = {
+        {12.5, 0, "12.5"},
+        {0.1 + 0.2, 0, "0.3"},
+        {0.00002, 0, "0.00002"},
+        {-0.00002, 0, "-0.00002"},
+        {1e20, 0, "100000000000000000000"},
+        {1234567.891234567, 0, "1234567.89123457"},
+        {1234567.891234567, 14, "1234567.891235"},
+        {12345678901234.7, 14, "12345678901235"},
+        {9.99996, 4, "10"},
+        {-0.0001, 5, "0"},
+        {5.0, 3, "5"},
+    };
+    for (const auto& c : cases) {
+        const QString text = plainNumberText(c.value, c.width);
+        EXPECT_EQ(text, c.text) << c.value << " at " << c.width;
+        EXPECT_TRUE(isNumber(text)) << c.text;
+    }
+    EXPECT_EQ(valueText(QVariant(0.00002)), "0.00002");
+    EXPECT_EQ(valueText(QVariant(1234567.891234567), 14), "1234567.891235");
+}
+
 TEST(ParseNumber, WhatReadsAsANumber)
 {
     const struct {
