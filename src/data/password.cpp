@@ -1,10 +1,11 @@
 #include "data/password.h"
 
+#include "data/database.h"
+
 #include <sodium.h>
 
 #include <algorithm>
 #include <atomic>
-#include <stdexcept>
 
 namespace {
 
@@ -14,7 +15,7 @@ void ensureSodium()
 {
     static const int initialised = sodium_init();
     if (initialised < 0)
-        throw std::runtime_error("libsodium could not be initialised");
+        throw DbError(QStringLiteral("The password library could not be initialised."));
 }
 
 const QLatin1String DigestPrefix("$argon2id$");
@@ -39,15 +40,19 @@ bool isPasswordDigest(const QString& stored)
 QString passwordDigest(const QString& password)
 {
     ensureSodium();
-    const bool minimum = g_cost == PasswordCost::Minimum;
-    const unsigned long long ops =
-        minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const PasswordCost cost = g_cost;
+    const bool minimum = cost != PasswordCost::Interactive;
+    // The library refuses a limit of no passes where it would refuse memory it cannot have.
+    const unsigned long long ops = cost == PasswordCost::Failing ? 0
+                                   : minimum ? crypto_pwhash_OPSLIMIT_MIN
+                                             : crypto_pwhash_OPSLIMIT_INTERACTIVE;
     const size_t mem = minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
     const QByteArray utf8 = password.toUtf8();
     char digest[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(digest, utf8.constData(), size_t(utf8.size()), ops, mem,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw std::runtime_error("not enough memory to compute a password digest");
+        throw DbError(QStringLiteral(
+            "The password cannot be stored: there is not enough memory to compute its digest."));
     return QString::fromLatin1(digest);
 }
 

@@ -192,6 +192,55 @@ TEST_F(AdminUsersTest, ResetPasswordStoresTheEmptyPasswordAtOnce)
     EXPECT_NE(logIn(2), nullptr);
 }
 
+// Every save of a password when its digest cannot be computed: a message, nothing written,
+// the window as it was. A login still goes on, its old plain password kept until the next one.
+TEST_F(AdminUsersTest, APasswordThatCannotBeDigestedIsNotStored)
+{
+    addUserRow(2, QStringLiteral("clerk"), QStringLiteral("plain"));
+    AppState::instance().NOLMUser = 1;
+    const QString adminBefore = stored(1);
+    struct FailingDigests {
+        FailingDigests() { setPasswordCost(PasswordCost::Failing); }
+        ~FailingDigests() { setPasswordCost(PasswordCost::Minimum); }
+    } failing;
+    auto refused = [&](const char* save) {
+        SCOPED_TRACE(save);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text,
+                  QStringLiteral("The password cannot be stored: there is not enough memory to "
+                                 "compute its digest."));
+        EXPECT_EQ(messages.last().title, QStringLiteral("Cannot Save"));
+        EXPECT_EQ(userCount(), 2);
+        EXPECT_EQ(stored(1), adminBefore);
+        EXPECT_EQ(stored(2), QStringLiteral("plain"));
+        messages.clear();
+    };
+    {
+        UserLogins w;
+        w.AddBttn->click();
+        type(w.LoginTxt, QStringLiteral("late"));
+        w.SaveBttn->click();
+        refused("a new user");
+        EXPECT_FALSE(w.AddBttn->isEnabled()); // still adding, the name kept
+        EXPECT_EQ(w.LoginTxt->text(), QStringLiteral("late"));
+        w.CancelBttn->click();
+        click(w.UserList, 1);
+        w.SetPwd->click();
+        refused("the password reset");
+    }
+    {
+        Password w;
+        w.NewPwd->setText(QStringLiteral("n3w"));
+        w.NewPwd2->setText(QStringLiteral("n3w"));
+        w.ChangePwd->click();
+        refused("a new password");
+        EXPECT_NE(w.result(), QDialog::Accepted);
+    }
+    EXPECT_NE(logIn(2, QStringLiteral("plain")), nullptr);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(stored(2), QStringLiteral("plain"));
+}
+
 // --- Password --------------------------------------------------------------------------------
 
 TEST_F(AdminUsersTest, OnlyTheAdministratorMayPickAnotherUser)

@@ -1,5 +1,7 @@
 #include "data/password.h"
 
+#include "data/database.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +38,14 @@ TEST(PasswordTest, TheCostIsChosenForTheProcess)
     setPasswordCost(PasswordCost::Minimum);
     EXPECT_TRUE(interactive.contains("$m=65536,")) << interactive.toStdString();
     EXPECT_TRUE(passwordMatches(interactive, "x"));
+}
+
+TEST(PasswordTest, ADigestThatCannotBeComputedIsADatabaseError)
+{
+    setPasswordCost(PasswordCost::Failing);
+    EXPECT_THROW(passwordDigest("x"), DbError);
+    setPasswordCost(PasswordCost::Minimum);
+    EXPECT_TRUE(passwordMatches(passwordDigest("x"), "x"));
 }
 
 } // namespace
