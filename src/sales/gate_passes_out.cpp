@@ -16,6 +16,8 @@
 #include "ui/message_service.h"
 #include "ui/widget_helpers.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>

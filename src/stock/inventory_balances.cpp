@@ -26,6 +26,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -385,6 +386,8 @@ void InventoryBalances::OpenItemLedger()
     AppState& state = AppState::instance();
     state.BalCodeRef = BalCode->text();
     state.BOpen = true;
+    // A window that fails to open leaves no hand-over for the next one.
+    const auto handedOver = qScopeGuard([&state] { state.BOpen = false; });
     // A fresh ledger window takes the hand-over as it loads.
     WindowRegistry& registry = WindowRegistry::instance();
     registry.close(QStringLiteral("InventoryLedgers"));

@@ -7,6 +7,7 @@
 #include "ui/lookup_list.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 
