@@ -694,7 +694,7 @@ void DocumentForm::LoadDocument()
     loadDocument(AppState::instance().LedgerRef, true);
 }
 
-void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
+bool DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
 {
     AppState& state = AppState::instance();
     // What is pending belongs to the document shown: it runs on that document before another
@@ -704,43 +704,39 @@ void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
     state.LedgerRef = ledgerRef;
     if (!finished) {
         state.LOpen = false;
-        return;
+        return false;
     }
     Database& db = Database::instance();
     Recordset header;
-    Recordset lines;
-    std::vector<Recordset> moreLines;
+    SavedLines lines;
     try {
         if (!requeryTran() || tranRows() == 0) {
             state.LOpen = false;
-            return;
+            return false;
         }
         if (!m_tran.findFirst([tranNo](const Recordset& r) { return r.value(0).toLongLong() == tranNo; })) {
             positionTran();
             state.LOpen = false;
             if (reportMissing)
                 Messages::information(NotFoundMessage, NotFoundTitle, this);
-            return;
+            return false;
         }
         // Everything is read before anything is shown: the window shows the document whole
         // or keeps what it showed.
         header = db.query(QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {tranNo});
-        lines = db.open(linesQuery(m_settings.lineCondition), {tranNo}, LockMode::Batch, QStringLiteral("StockFlow"));
-        for (const auto& more : m_more)
-            moreLines.push_back(db.open(linesQuery(more->settings.lineCondition), {tranNo}, LockMode::Batch,
-                                        QStringLiteral("StockFlow")));
+        lines = readLines(tranNo);
     } catch (const DbError& e) {
         positionTran();
         state.LOpen = false;
         Messages::information(e.message(), NotFoundTitle, this);
-        return;
+        return false;
     }
     if (header.recordCount() == 0) {
         positionTran();
         state.LOpen = false;
         if (reportMissing)
             Messages::information(NotFoundMessage, NotFoundTitle, this);
-        return;
+        return false;
     }
 
     header.moveFirst();
@@ -749,22 +745,12 @@ void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
         positionTran();
         state.LOpen = false;
         Messages::information(refusal, NotFoundTitle, this);
-        return;
+        return false;
     }
 
     AddMode = false;
     unbindGrid();
-    m_subTran = lines;
-    m_loadedFlowIds.clear();
-    const int key = m_subTran.fieldIndex(QStringLiteral("FlowId"));
-    for (int pos = 0; pos < m_subTran.recordCount(); ++pos)
-        m_loadedFlowIds.insert(m_subTran.valueAt(pos, key).toLongLong());
-    for (size_t i = 0; i < m_more.size(); ++i) {
-        Recordset& source = m_more[i]->source;
-        source = moreLines[i];
-        for (int pos = 0; pos < source.recordCount(); ++pos)
-            m_loadedFlowIds.insert(source.valueAt(pos, key).toLongLong());
-    }
+    takeLines(std::move(lines));
     m_shownTranNo = tranNo;
     TranNo->setText(QString::number(tranNo));
     header.moveFirst();
@@ -800,6 +786,35 @@ void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
     UpdateTotals();
     endBusy();
     state.LOpen = false;
+    return true;
+}
+
+DocumentForm::SavedLines DocumentForm::readLines(qint64 tranNo) const
+{
+    Database& db = Database::instance();
+    SavedLines lines;
+    lines.main = db.open(linesQuery(m_settings.lineCondition), {tranNo}, LockMode::Batch,
+                         QStringLiteral("StockFlow"));
+    for (const auto& more : m_more)
+        lines.more.push_back(db.open(linesQuery(more->settings.lineCondition), {tranNo},
+                                     LockMode::Batch, QStringLiteral("StockFlow")));
+    return lines;
+}
+
+// The lines a save keeps by their FlowId are exactly the ones taken here.
+void DocumentForm::takeLines(SavedLines lines)
+{
+    m_subTran = std::move(lines.main);
+    m_loadedFlowIds.clear();
+    const int key = m_subTran.fieldIndex(QStringLiteral("FlowId"));
+    for (int pos = 0; pos < m_subTran.recordCount(); ++pos)
+        m_loadedFlowIds.insert(m_subTran.valueAt(pos, key).toLongLong());
+    for (size_t i = 0; i < m_more.size(); ++i) {
+        Recordset& source = m_more[i]->source;
+        source = std::move(lines.more[i]);
+        for (int pos = 0; pos < source.recordCount(); ++pos)
+            m_loadedFlowIds.insert(source.valueAt(pos, key).toLongLong());
+    }
 }
 
 // --- totals ----------------------------------------------------------------------------------
@@ -1016,10 +1031,15 @@ QPushButton* DocumentForm::addConversion(Conversion conversion)
     m_windowButtons->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this, runner] { startConversion(runner); });
     connect(runner, &ConversionRunner::finished, this, [this](const ConversionResult& result) {
-        if (result.ok())
+        if (result.ok()) {
             NewDocument();
-        else
-            endBusy();
+            return;
+        }
+        // The saved document is shown again as stored, so that saving or converting it again
+        // rewrites its lines instead of adding them once more.
+        endBusy();
+        if (!loadDocument(m_shownTranNo, false))
+            NewDocument();
     });
     return button;
 }
@@ -1083,11 +1103,7 @@ bool DocumentForm::WriteDocument()
     // the next document starts.
     unbindGrid();
     try {
-        m_subTran = Database::instance().open(linesQuery(m_settings.lineCondition), {tranNo}, LockMode::Batch,
-                                              QStringLiteral("StockFlow"));
-        for (const auto& more : m_more)
-            more->source = Database::instance().open(linesQuery(more->settings.lineCondition), {tranNo},
-                                                     LockMode::Batch, QStringLiteral("StockFlow"));
+        takeLines(readLines(tranNo));
         requeryTran();
         positionTran();
     } catch (const DbError&) {

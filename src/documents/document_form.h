@@ -242,7 +242,14 @@ protected:
 private:
     void buildControls();
     void loadLists();
-    void loadDocument(qint64 tranNo, bool reportMissing);
+    // True when the document is shown; otherwise the window keeps what it showed.
+    bool loadDocument(qint64 tranNo, bool reportMissing);
+    struct SavedLines {
+        Recordset main;
+        std::vector<Recordset> more; // of the settings' moreGrids, in their order
+    };
+    SavedLines readLines(qint64 tranNo) const;
+    void takeLines(SavedLines lines);
     void bindGrid();
     void unbindGrid();
     QWidget* makeHeaderBox(const HeaderText& text);

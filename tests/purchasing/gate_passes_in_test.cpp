@@ -432,6 +432,47 @@ TEST_F(GatePassesInTest, AFailureInsideTheConversionWritesNothingAndSaysCannotSa
     EXPECT_TRUE(w().ConvertBttn4->isEnabled());
 }
 
+// A conversion that fails leaves the saved pass on screen as stored: saving or converting it
+// again rewrites its one line instead of adding it once more.
+TEST_F(GatePassesInTest, AfterAFailedConversionThePassIsWrittenAgainOnce)
+{
+    AppState::instance().flags.InvIGP = 0; // passes move stock, bills do not
+    AppState::instance().flags.InvPB = 1;
+    for (const bool convert : {false, true}) {
+        SCOPED_TRACE(convert);
+        const double before = balance();
+        w().PartyNameTxt->setText(QStringLiteral("Acme"));
+        passLine(0, QStringLiteral("3"));
+        db().execute(
+            QStringLiteral("CREATE TEMP TRIGGER fail BEFORE INSERT ON Transactions "
+                           "WHEN NEW.TranType = 22 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        w().ConvertBttn4->click();
+        ASSERT_TRUE(runner()->runNow());
+        db().execute(QStringLiteral("DROP TRIGGER fail"));
+        const qint64 pass = w().shownTranNo();
+        ASSERT_NE(pass, 0);
+        EXPECT_FALSE(w().AddMode);
+        EXPECT_EQ(w().Grid->cellText(0, LineColumn::ItemCode), "TST0001");
+        m_messages.clear();
+        if (convert) {
+            w().ConvertBttn4->click();
+            ASSERT_TRUE(runner()->runNow());
+        } else {
+            w().SaveBttn->click();
+        }
+        EXPECT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ?", {pass}), 1);
+        EXPECT_EQ(
+            count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ? AND tramount = 37.5", {pass}),
+            1);
+        EXPECT_DOUBLE_EQ(balance() - before, 3.0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow f JOIN Transactions t USING (TranNo) "
+                        "WHERE t.TranType = 22"),
+                  convert ? 1 : 0);
+        EXPECT_TRUE(w().AddMode);
+    }
+}
+
 // The order becomes a gate pass in its window, the pass a bill; the ledger counts the goods
 // once, on the document the stock-movement setting names.
 TEST_F(GatePassesInTest, OrderToGatePassToBillEndToEnd)
