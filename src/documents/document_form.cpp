@@ -175,12 +175,13 @@ void DocumentForm::buildControls()
 
     DocNo = new QLineEdit(this);
     DocNo->setObjectName(QStringLiteral("DocNo"));
-    DocNo->setMaxLength(8);
     DocNo->setAlignment(Qt::AlignCenter);
     QFont numberFont = DocNo->font();
     numberFont.setPointSize(12);
     numberFont.setBold(true);
     DocNo->setFont(numberFont);
+    // At most 8 digits are typed; a longer number the window proposes or shows stays whole.
+    DocNo->setValidator(new TypedLength(8, DocNo));
     (new DigitsFilter(9, DocNo))->installOn(DocNo);
 
     CancelOption = new QCheckBox(QStringLiteral("Cancel "), this);

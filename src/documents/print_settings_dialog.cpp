@@ -16,26 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <cmath>
 
 namespace {
 
 const QString CannotSave = QStringLiteral("Cannot Save");
-
-// At most four characters are typed into the margin box. A longer stored margin still shows
-// whole (a validator does not judge the text a program sets), so its range check can refuse it.
-class TypedLength : public QValidator {
-public:
-    TypedLength(int length, QObject* parent) : QValidator(parent), m_length(length) {}
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= m_length ? Acceptable : Invalid;
-    }
-
-private:
-    int m_length;
-};
 
 struct LayoutChoice {
     int code;
@@ -136,6 +121,7 @@ PrintSettingsDialog::PrintSettingsDialog(PrintSettingsKind kind, QWidget* parent
     MarginLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TM = named(new QLineEdit(this), QStringLiteral("TM"));
     TM->setAlignment(Qt::AlignCenter);
+    // A longer stored margin still shows whole, so that its range check can refuse it.
     TM->setValidator(new TypedLength(4, TM));
     (new DigitsFilter(5, TM))->installOn(TM);
     selectAllOnFocus(TM);

@@ -422,4 +422,45 @@ TEST_F(DocumentEngineTest, WindowNamesItsTotalBoxSizesItsItemListAndAddsItsButto
     EXPECT_GT(settingsButton->x(), w.PrintBill->x());
 }
 
+// At most 8 digits are typed into the number box; a longer number the window proposes or shows
+// is kept whole and saved as it is.
+TEST_F(DocumentEngineTest, NumbersOfNineDigitsAreShownAndSavedWhole)
+{
+    m_db.addDocument(92, QDate(2024, 1, 2), {}, false, false, 1, 99999999);
+    const qint64 loaded = m_db.addDocument(92, QDate(2024, 1, 3), {}, false, false, 1, 123456789);
+    Window w(baseSettings());
+    open(w);
+    EXPECT_EQ(w.DocNo->text(), "123456790");
+    m_db.db().execute(QStringLiteral("DELETE FROM Transactions WHERE TranNo = ?"), {loaded});
+    w.NewDocument();
+    EXPECT_EQ(w.DocNo->text(), "100000000");
+    w.SaveBttn_Click();
+    EXPECT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ? AND DocNo = 100000000",
+                    {w.LastSavedTranNo}),
+              1);
+
+    const qint64 nine = m_db.addDocument(92, QDate(2024, 1, 3), {}, false, false, 1, 123456789);
+    AppState::instance().LedgerRef = nine;
+    w.LoadDocument();
+    EXPECT_EQ(w.DocNo->text(), "123456789");
+    w.DocNo->setFocus();
+    w.DocNo->end(false);
+    QTest::keyClick(w.DocNo, Qt::Key_0);
+    EXPECT_EQ(w.DocNo->text(), "123456789");
+    w.SaveBttn_Click();
+    EXPECT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
+    EXPECT_EQ(scalar("SELECT DocNo FROM Transactions WHERE TranNo = ?", {nine}).toLongLong(),
+              123456789);
+
+    // Typed: a ninth digit is refused; typing over the selected number replaces it.
+    w.DocNo->setText(QStringLiteral("1234567"));
+    w.DocNo->end(false);
+    QTest::keyClicks(w.DocNo, QStringLiteral("89"));
+    EXPECT_EQ(w.DocNo->text(), "12345678");
+    w.DocNo->selectAll();
+    QTest::keyClick(w.DocNo, Qt::Key_5);
+    EXPECT_EQ(w.DocNo->text(), "5");
+}
+
 } // namespace
