@@ -1250,10 +1250,11 @@ void DocumentForm::DelBttn_Click()
                               QStringLiteral("No Record Found"), this);
         return;
     }
+    const qint64 tranNo = m_shownTranNo;
     QVariant docNo;
     try {
         docNo = Database::instance().scalar(
-            QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = ?"), {m_shownTranNo});
+            QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = ?"), {tranNo});
     } catch (const DbError& e) {
         Messages::information(e.message(), QStringLiteral("Cannot Delete"), this);
         return;
@@ -1269,8 +1270,11 @@ void DocumentForm::DelBttn_Click()
                                             "entries in accounts relating to this transaction.");
     if (Messages::askYesNo(question, QStringLiteral("Delete Confirmation"), this) != Messages::Yes)
         return;
+    // A timer (another window's conversion) may have shown another document while asking.
+    if (AddMode || m_shownTranNo != tranNo)
+        return;
     try {
-        deleteDocument(m_shownTranNo);
+        deleteDocument(tranNo);
     } catch (const DbError& e) {
         Messages::information(e.message(), QStringLiteral("Cannot Delete"), this);
         return;

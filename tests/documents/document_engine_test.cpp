@@ -463,4 +463,36 @@ TEST_F(DocumentEngineTest, NumbersOfNineDigitsAreShownAndSavedWhole)
     EXPECT_EQ(w.DocNo->text(), "5");
 }
 
+TEST_F(DocumentEngineTest, DeleteActsOnlyOnTheDocumentNamedInTheQuestion)
+{
+    Window w(baseSettings());
+    open(w);
+    w.SaveBttn_Click();
+    const qint64 first = w.LastSavedTranNo;
+    w.SaveBttn_Click();
+    const qint64 second = w.LastSavedTranNo;
+    AppState& state = AppState::instance();
+    state.LedgerRef = first;
+    w.LoadDocument();
+
+    // Another window's conversion shows the second one here while the question is open.
+    m_messages.whileAsked([&] {
+        state.LedgerRef = second;
+        state.LOpen = true;
+        w.LoadDocument();
+    });
+    w.DelBttn_Click();
+    EXPECT_EQ(m_messages.last().title, "Delete Confirmation");
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("Serial No. 1?")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo IN (?, ?)", {first, second}),
+              2);
+    EXPECT_EQ(w.shownTranNo(), second);
+
+    w.DelBttn_Click();
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("Serial No. 2?")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ?", {second}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ?", {first}), 1);
+    EXPECT_TRUE(w.AddMode);
+}
+
 } // namespace
