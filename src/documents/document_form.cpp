@@ -464,6 +464,9 @@ void DocumentForm::beginBusy(std::function<void()> pending)
     m_pending = std::move(pending);
     if (m_busy)
         return;
+    // Disabling the focused control would pass the focus along the controls being disabled,
+    // running their focus-out handlers in the middle of the step: the window holds it instead.
+    settleFocus();
     m_busy = true;
     ItemCodeList->hideList();
     const QList<QWidget*> widgets = findChildren<QWidget*>();
@@ -477,6 +480,15 @@ void DocumentForm::beginBusy(std::function<void()> pending)
             m_lockedWidgets.push_back(w);
         }
     }
+}
+
+QWidget* DocumentForm::settleFocus()
+{
+    QWidget* focused = window()->focusWidget();
+    if (!focused || focused == this || !isAncestorOf(focused))
+        return nullptr;
+    setFocus(Qt::OtherFocusReason);
+    return focused;
 }
 
 void DocumentForm::endBusy()
@@ -987,11 +999,14 @@ void DocumentForm::ValidateAndSave()
             return;
         }
     }
+    // The checks judge what the focused box's focus-out handlers leave (a look-up filling other
+    // boxes), as after a click on Save, which takes the focus first.
+    const QPointer<QWidget> focused = settleFocus();
     for (const SaveCheck& check : saveChecks()) {
         if (!check.passes()) {
             Messages::information(check.message, CannotSave, this);
-            if (check.focus)
-                check.focus->setFocus(Qt::OtherFocusReason);
+            if (QWidget* next = check.focus ? check.focus : focused.data())
+                next->setFocus(Qt::OtherFocusReason);
             return;
         }
     }

@@ -495,4 +495,38 @@ TEST_F(DocumentEngineTest, DeleteActsOnlyOnTheDocumentNamedInTheQuestion)
     EXPECT_TRUE(w.AddMode);
 }
 
+// Taking no input never moves the focus along the controls it disables: their focus-out
+// handlers do not run in the middle of a step.
+TEST_F(DocumentEngineTest, BeginningABusyStepRunsNoFocusOutHandlerOfTheDisabledControls)
+{
+    DocumentSettings s = baseSettings();
+    s.headerTexts = {{QStringLiteral("D1"), QStringLiteral("Reference"), QStringLiteral("D1")},
+                     {QStringLiteral("D2"), QStringLiteral("Purchase No."), QStringLiteral("D2")}};
+    Window w(s);
+    open(w);
+    struct Counter : QObject {
+        int focusOuts = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::FocusOut)
+                ++focusOuts;
+            return false;
+        }
+    } counter;
+    const QList<QWidget*> inputs = w.findChildren<QWidget*>();
+    for (QWidget* input : inputs)
+        input->installEventFilter(&counter);
+    for (QWidget* focused :
+         {static_cast<QWidget*>(w.SaveBttn), static_cast<QWidget*>(w.headerBox("D1"))}) {
+        SCOPED_TRACE(focused->objectName().toStdString());
+        focused->setFocus();
+        ASSERT_TRUE(focused->hasFocus());
+        counter.focusOuts = 0;
+        w.beginBusy();
+        EXPECT_EQ(counter.focusOuts, 1); // the focused control's own, once
+        EXPECT_TRUE(w.hasFocus());
+        w.endBusy();
+    }
+}
+
 } // namespace
