@@ -160,21 +160,27 @@ int PrintSettingsDialog::run(const PrintSettingsKind& kind, QWidget* parent)
     return ModalRunner::exec(dialog);
 }
 
+void PrintSettingsDialog::openRow()
+{
+    // The columns are the kind's own names, never typed text.
+    InvoiceSet =
+        Database::instance().open(QStringLiteral("SELECT rowid, Name, %1, %2 FROM businessinfo")
+                                      .arg(m_kind.modeColumn, m_kind.marginColumn),
+                                  {}, LockMode::Optimistic, QStringLiteral("businessinfo"));
+    if (!InvoiceSet.isEmpty())
+        InvoiceSet.moveFirst();
+}
+
 void PrintSettingsDialog::Form_Load()
 {
     try {
-        // The columns are the kind's own names, never typed text.
-        InvoiceSet =
-            Database::instance().open(QStringLiteral("SELECT rowid, Name, %1, %2 FROM businessinfo")
-                                          .arg(m_kind.modeColumn, m_kind.marginColumn),
-                                      {}, LockMode::Optimistic, QStringLiteral("businessinfo"));
+        openRow();
     } catch (const DbError& error) {
         Messages::information(error.message(), m_kind.caption, this);
         return;
     }
     if (InvoiceSet.isEmpty())
         return;
-    InvoiceSet.moveFirst();
     SIT->setText(valueText(InvoiceSet.value(m_kind.modeColumn)));
     TM->setText(valueText(InvoiceSet.value(m_kind.marginColumn)));
     ComName->setText(InvoiceSet.text(QStringLiteral("Name")));
@@ -246,19 +252,22 @@ void PrintSettingsDialog::SaveBttn_Click()
         mode = letterhead ? 2 : 1;
     }
 
-    if (InvoiceSet.isOpen()) {
-        try {
-            if (InvoiceSet.isEmpty())
-                InvoiceSet.addNew();
-            if (mode != 0)
-                InvoiceSet.setValue(m_kind.modeColumn, mode);
-            InvoiceSet.setValue(m_kind.marginColumn, margin);
-            InvoiceSet.update();
-        } catch (const DbError& error) {
+    // A row that could not be read when the dialog opened is read now; what cannot be stored
+    // changes nothing and keeps the dialog open.
+    try {
+        if (!InvoiceSet.isOpen())
+            openRow();
+        if (InvoiceSet.isEmpty())
+            InvoiceSet.addNew();
+        if (mode != 0)
+            InvoiceSet.setValue(m_kind.modeColumn, mode);
+        InvoiceSet.setValue(m_kind.marginColumn, margin);
+        InvoiceSet.update();
+    } catch (const DbError& error) {
+        if (InvoiceSet.isOpen())
             InvoiceSet.cancelUpdate();
-            Messages::information(error.message(), CannotSave, this);
-            return;
-        }
+        Messages::information(error.message(), CannotSave, this);
+        return;
     }
     // The members follow the row once it is stored; unticked, the margin member keeps its
     // value until the next login although the column holds the margin typed.
