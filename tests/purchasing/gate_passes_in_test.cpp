@@ -9,6 +9,7 @@
 #include "report/page_model.h"
 #include "report/report_runner.h"
 #include "stock/ledger_query.h"
+#include "support/item_list_place.h"
 #include "support/message_double.h"
 #include "support/temp_database.h"
 #include "ui/app_state.h"
@@ -117,7 +118,15 @@ TEST_F(GatePassesInTest, WritesThePassWithItsColumnsAndMovesStockAsInvIGPSays)
     EXPECT_EQ(w().Label2->text(), "INWARDS GATE PASSES");
     EXPECT_TRUE(w().ConvLbl->isHidden());
     EXPECT_TRUE(w().Terms->isHidden());
-    EXPECT_TRUE(w().TInc->isHidden());
+    // The total and its words are written, never shown.
+    QStringList shownCaptions;
+    for (const QLabel* label : w().findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&w()))
+            shownCaptions << label->text();
+    }
+    EXPECT_FALSE(shownCaptions.contains("Amount in Words:"));
+    for (QWidget* shown : std::initializer_list<QWidget*>{w().TLbl, w().TInc, w().AmtWords})
+        EXPECT_FALSE(shown->isVisibleTo(&w())) << shown->objectName().toStdString();
     EXPECT_EQ(w().TInc->objectName(), "TExc");
     EXPECT_TRUE(w().EmpList->isHidden());
     EXPECT_FALSE(w().SupplyTime->text().isEmpty());
@@ -158,6 +167,13 @@ TEST_F(GatePassesInTest, WritesThePassWithItsColumnsAndMovesStockAsInvIGPSays)
 
 TEST_F(GatePassesInTest, GridShowsQuantitiesAndOffersOnlyCategorisedItems)
 {
+    // The list opens under the code cell on every row.
+    for (const int row : {0, 9}) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(itemListOpensUnderRow(w(), row, QStringLiteral("TST")));
+        w().Grid->cancelEdit();
+    }
+
     const QList<int> shown = {LineColumn::ItemCode, LineColumn::Description, LineColumn::Quantity,
                               LineColumn::Unit, LineColumn::Packing};
     for (int col = 0; col < LineColumn::Count; ++col)
