@@ -282,7 +282,9 @@ void DocumentForm::buildControls()
     totals->addWidget(TLbl);
     totals->addWidget(TInc);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(label(this, QStringLiteral("Remarks")));
+    QLabel* remarks = label(this, m_settings.remarksLabel);
+    remarks->setBuddy(Desc);
+    bottom->addWidget(remarks);
     bottom->addWidget(Desc, 1);
     bottom->addWidget(Frame1);
     auto* words = new QHBoxLayout;
