@@ -175,12 +175,13 @@ void DocumentForm::buildControls()
 
     DocNo = new QLineEdit(this);
     DocNo->setObjectName(QStringLiteral("DocNo"));
-    DocNo->setMaxLength(8);
     DocNo->setAlignment(Qt::AlignCenter);
     QFont numberFont = DocNo->font();
     numberFont.setPointSize(12);
     numberFont.setBold(true);
     DocNo->setFont(numberFont);
+    // At most 8 digits are typed; a longer number the window proposes or shows stays whole.
+    DocNo->setValidator(new TypedLength(8, DocNo));
     (new DigitsFilter(9, DocNo))->installOn(DocNo);
 
     CancelOption = new QCheckBox(QStringLiteral("Cancel "), this);
@@ -281,7 +282,9 @@ void DocumentForm::buildControls()
     totals->addWidget(TLbl);
     totals->addWidget(TInc);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(label(this, QStringLiteral("Remarks")));
+    QLabel* remarks = label(this, m_settings.remarksLabel);
+    remarks->setBuddy(Desc);
+    bottom->addWidget(remarks);
     bottom->addWidget(Desc, 1);
     bottom->addWidget(Frame1);
     auto* words = new QHBoxLayout;
@@ -463,6 +466,9 @@ void DocumentForm::beginBusy(std::function<void()> pending)
     m_pending = std::move(pending);
     if (m_busy)
         return;
+    // Disabling the focused control would pass the focus along the controls being disabled,
+    // running their focus-out handlers in the middle of the step: the window holds it instead.
+    settleFocus();
     m_busy = true;
     ItemCodeList->hideList();
     const QList<QWidget*> widgets = findChildren<QWidget*>();
@@ -476,6 +482,15 @@ void DocumentForm::beginBusy(std::function<void()> pending)
             m_lockedWidgets.push_back(w);
         }
     }
+}
+
+QWidget* DocumentForm::settleFocus()
+{
+    QWidget* focused = window()->focusWidget();
+    if (!focused || focused == this || !isAncestorOf(focused))
+        return nullptr;
+    setFocus(Qt::OtherFocusReason);
+    return focused;
 }
 
 void DocumentForm::endBusy()
@@ -694,7 +709,7 @@ void DocumentForm::LoadDocument()
     loadDocument(AppState::instance().LedgerRef, true);
 }
 
-void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
+bool DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
 {
     AppState& state = AppState::instance();
     // What is pending belongs to the document shown: it runs on that document before another
@@ -704,43 +719,39 @@ void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
     state.LedgerRef = ledgerRef;
     if (!finished) {
         state.LOpen = false;
-        return;
+        return false;
     }
     Database& db = Database::instance();
     Recordset header;
-    Recordset lines;
-    std::vector<Recordset> moreLines;
+    SavedLines lines;
     try {
         if (!requeryTran() || tranRows() == 0) {
             state.LOpen = false;
-            return;
+            return false;
         }
         if (!m_tran.findFirst([tranNo](const Recordset& r) { return r.value(0).toLongLong() == tranNo; })) {
             positionTran();
             state.LOpen = false;
             if (reportMissing)
                 Messages::information(NotFoundMessage, NotFoundTitle, this);
-            return;
+            return false;
         }
         // Everything is read before anything is shown: the window shows the document whole
         // or keeps what it showed.
         header = db.query(QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ?"), {tranNo});
-        lines = db.open(linesQuery(m_settings.lineCondition), {tranNo}, LockMode::Batch, QStringLiteral("StockFlow"));
-        for (const auto& more : m_more)
-            moreLines.push_back(db.open(linesQuery(more->settings.lineCondition), {tranNo}, LockMode::Batch,
-                                        QStringLiteral("StockFlow")));
+        lines = readLines(tranNo);
     } catch (const DbError& e) {
         positionTran();
         state.LOpen = false;
         Messages::information(e.message(), NotFoundTitle, this);
-        return;
+        return false;
     }
     if (header.recordCount() == 0) {
         positionTran();
         state.LOpen = false;
         if (reportMissing)
             Messages::information(NotFoundMessage, NotFoundTitle, this);
-        return;
+        return false;
     }
 
     header.moveFirst();
@@ -749,22 +760,12 @@ void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
         positionTran();
         state.LOpen = false;
         Messages::information(refusal, NotFoundTitle, this);
-        return;
+        return false;
     }
 
     AddMode = false;
     unbindGrid();
-    m_subTran = lines;
-    m_loadedFlowIds.clear();
-    const int key = m_subTran.fieldIndex(QStringLiteral("FlowId"));
-    for (int pos = 0; pos < m_subTran.recordCount(); ++pos)
-        m_loadedFlowIds.insert(m_subTran.valueAt(pos, key).toLongLong());
-    for (size_t i = 0; i < m_more.size(); ++i) {
-        Recordset& source = m_more[i]->source;
-        source = moreLines[i];
-        for (int pos = 0; pos < source.recordCount(); ++pos)
-            m_loadedFlowIds.insert(source.valueAt(pos, key).toLongLong());
-    }
+    takeLines(std::move(lines));
     m_shownTranNo = tranNo;
     TranNo->setText(QString::number(tranNo));
     header.moveFirst();
@@ -800,6 +801,35 @@ void DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
     UpdateTotals();
     endBusy();
     state.LOpen = false;
+    return true;
+}
+
+DocumentForm::SavedLines DocumentForm::readLines(qint64 tranNo) const
+{
+    Database& db = Database::instance();
+    SavedLines lines;
+    lines.main = db.open(linesQuery(m_settings.lineCondition), {tranNo}, LockMode::Batch,
+                         QStringLiteral("StockFlow"));
+    for (const auto& more : m_more)
+        lines.more.push_back(db.open(linesQuery(more->settings.lineCondition), {tranNo},
+                                     LockMode::Batch, QStringLiteral("StockFlow")));
+    return lines;
+}
+
+// The lines a save keeps by their FlowId are exactly the ones taken here.
+void DocumentForm::takeLines(SavedLines lines)
+{
+    m_subTran = std::move(lines.main);
+    m_loadedFlowIds.clear();
+    const int key = m_subTran.fieldIndex(QStringLiteral("FlowId"));
+    for (int pos = 0; pos < m_subTran.recordCount(); ++pos)
+        m_loadedFlowIds.insert(m_subTran.valueAt(pos, key).toLongLong());
+    for (size_t i = 0; i < m_more.size(); ++i) {
+        Recordset& source = m_more[i]->source;
+        source = std::move(lines.more[i]);
+        for (int pos = 0; pos < source.recordCount(); ++pos)
+            m_loadedFlowIds.insert(source.valueAt(pos, key).toLongLong());
+    }
 }
 
 // --- totals ----------------------------------------------------------------------------------
@@ -971,11 +1001,14 @@ void DocumentForm::ValidateAndSave()
             return;
         }
     }
+    // The checks judge what the focused box's focus-out handlers leave (a look-up filling other
+    // boxes), as after a click on Save, which takes the focus first.
+    const QPointer<QWidget> focused = settleFocus();
     for (const SaveCheck& check : saveChecks()) {
         if (!check.passes()) {
             Messages::information(check.message, CannotSave, this);
-            if (check.focus)
-                check.focus->setFocus(Qt::OtherFocusReason);
+            if (QWidget* next = check.focus ? check.focus : focused.data())
+                next->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
@@ -1016,10 +1049,15 @@ QPushButton* DocumentForm::addConversion(Conversion conversion)
     m_windowButtons->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this, runner] { startConversion(runner); });
     connect(runner, &ConversionRunner::finished, this, [this](const ConversionResult& result) {
-        if (result.ok())
+        if (result.ok()) {
             NewDocument();
-        else
-            endBusy();
+            return;
+        }
+        // The saved document is shown again as stored, so that saving or converting it again
+        // rewrites its lines instead of adding them once more.
+        endBusy();
+        if (!loadDocument(m_shownTranNo, false))
+            NewDocument();
     });
     return button;
 }
@@ -1083,11 +1121,7 @@ bool DocumentForm::WriteDocument()
     // the next document starts.
     unbindGrid();
     try {
-        m_subTran = Database::instance().open(linesQuery(m_settings.lineCondition), {tranNo}, LockMode::Batch,
-                                              QStringLiteral("StockFlow"));
-        for (const auto& more : m_more)
-            more->source = Database::instance().open(linesQuery(more->settings.lineCondition), {tranNo},
-                                                     LockMode::Batch, QStringLiteral("StockFlow"));
+        takeLines(readLines(tranNo));
         requeryTran();
         positionTran();
     } catch (const DbError&) {
@@ -1233,10 +1267,11 @@ void DocumentForm::DelBttn_Click()
                               QStringLiteral("No Record Found"), this);
         return;
     }
+    const qint64 tranNo = m_shownTranNo;
     QVariant docNo;
     try {
         docNo = Database::instance().scalar(
-            QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = ?"), {m_shownTranNo});
+            QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = ?"), {tranNo});
     } catch (const DbError& e) {
         Messages::information(e.message(), QStringLiteral("Cannot Delete"), this);
         return;
@@ -1252,8 +1287,11 @@ void DocumentForm::DelBttn_Click()
                                             "entries in accounts relating to this transaction.");
     if (Messages::askYesNo(question, QStringLiteral("Delete Confirmation"), this) != Messages::Yes)
         return;
+    // A timer (another window's conversion) may have shown another document while asking.
+    if (AddMode || m_shownTranNo != tranNo)
+        return;
     try {
-        deleteDocument(m_shownTranNo);
+        deleteDocument(tranNo);
     } catch (const DbError& e) {
         Messages::information(e.message(), QStringLiteral("Cannot Delete"), this);
         return;

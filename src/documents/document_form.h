@@ -242,7 +242,14 @@ protected:
 private:
     void buildControls();
     void loadLists();
-    void loadDocument(qint64 tranNo, bool reportMissing);
+    // True when the document is shown; otherwise the window keeps what it showed.
+    bool loadDocument(qint64 tranNo, bool reportMissing);
+    struct SavedLines {
+        Recordset main;
+        std::vector<Recordset> more; // of the settings' moreGrids, in their order
+    };
+    SavedLines readLines(qint64 tranNo) const;
+    void takeLines(SavedLines lines);
     void bindGrid();
     void unbindGrid();
     QWidget* makeHeaderBox(const HeaderText& text);
@@ -250,6 +257,9 @@ private:
     void showHeaderBox(QWidget* box, const HeaderText& text, const QVariant& value);
     QVariant headerBoxValue(QWidget* box, const HeaderText& text) const;
     void setCancelLook();
+    // Moves the focus from a control of the window to the window itself, so that the control's
+    // focus-out handlers run now; returns the control (nullptr when none had it).
+    QWidget* settleFocus();
     void startConversion(ConversionRunner* runner);
     // A pending step runs before the window shows another document; false when the window
     // stays busy all the same (a save or print under way).

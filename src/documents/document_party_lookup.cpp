@@ -5,29 +5,17 @@
 #include "ui/formats.h"
 #include "ui/one_shot_timer.h"
 #include "ui/twips.h"
+#include "ui/widget_helpers.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QTimer>
 #include <QtDebug>
 
 namespace {
 
 constexpr int HideAfterMs = 200;
-
-void selectAllSoon(QWidget* box)
-{
-    QPointer<QWidget> target = box;
-    QTimer::singleShot(0, box, [target] {
-        if (auto* line = qobject_cast<QLineEdit*>(target.data()))
-            line->selectAll();
-        else if (auto* text = qobject_cast<QPlainTextEdit*>(target.data()))
-            text->selectAll();
-    });
-}
 
 } // namespace
 

@@ -86,6 +86,8 @@ struct DocumentSettings {
     std::optional<PartyBlock> party;
     // The employee reference box (EmpID); without it EmpID is written 0.
     bool employee = true;
+    // The caption beside the remarks box Desc.
+    QString remarksLabel = QStringLiteral("Remarks");
     // The conversion marks text9 and text10 keep their first value when a document is saved
     // again (a window may opt out).
     bool keepConversionMarks = true;

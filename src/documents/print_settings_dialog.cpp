@@ -16,26 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <cmath>
 
 namespace {
 
 const QString CannotSave = QStringLiteral("Cannot Save");
-
-// At most four characters are typed into the margin box. A longer stored margin still shows
-// whole (a validator does not judge the text a program sets), so its range check can refuse it.
-class TypedLength : public QValidator {
-public:
-    TypedLength(int length, QObject* parent) : QValidator(parent), m_length(length) {}
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= m_length ? Acceptable : Invalid;
-    }
-
-private:
-    int m_length;
-};
 
 struct LayoutChoice {
     int code;
@@ -136,6 +121,7 @@ PrintSettingsDialog::PrintSettingsDialog(PrintSettingsKind kind, QWidget* parent
     MarginLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TM = named(new QLineEdit(this), QStringLiteral("TM"));
     TM->setAlignment(Qt::AlignCenter);
+    // A longer stored margin still shows whole, so that its range check can refuse it.
     TM->setValidator(new TypedLength(4, TM));
     (new DigitsFilter(5, TM))->installOn(TM);
     selectAllOnFocus(TM);
@@ -174,21 +160,27 @@ int PrintSettingsDialog::run(const PrintSettingsKind& kind, QWidget* parent)
     return ModalRunner::exec(dialog);
 }
 
+void PrintSettingsDialog::openRow()
+{
+    // The columns are the kind's own names, never typed text.
+    InvoiceSet =
+        Database::instance().open(QStringLiteral("SELECT rowid, Name, %1, %2 FROM businessinfo")
+                                      .arg(m_kind.modeColumn, m_kind.marginColumn),
+                                  {}, LockMode::Optimistic, QStringLiteral("businessinfo"));
+    if (!InvoiceSet.isEmpty())
+        InvoiceSet.moveFirst();
+}
+
 void PrintSettingsDialog::Form_Load()
 {
     try {
-        // The columns are the kind's own names, never typed text.
-        InvoiceSet =
-            Database::instance().open(QStringLiteral("SELECT rowid, Name, %1, %2 FROM businessinfo")
-                                          .arg(m_kind.modeColumn, m_kind.marginColumn),
-                                      {}, LockMode::Optimistic, QStringLiteral("businessinfo"));
+        openRow();
     } catch (const DbError& error) {
         Messages::information(error.message(), m_kind.caption, this);
         return;
     }
     if (InvoiceSet.isEmpty())
         return;
-    InvoiceSet.moveFirst();
     SIT->setText(valueText(InvoiceSet.value(m_kind.modeColumn)));
     TM->setText(valueText(InvoiceSet.value(m_kind.marginColumn)));
     ComName->setText(InvoiceSet.text(QStringLiteral("Name")));
@@ -260,19 +252,22 @@ void PrintSettingsDialog::SaveBttn_Click()
         mode = letterhead ? 2 : 1;
     }
 
-    if (InvoiceSet.isOpen()) {
-        try {
-            if (InvoiceSet.isEmpty())
-                InvoiceSet.addNew();
-            if (mode != 0)
-                InvoiceSet.setValue(m_kind.modeColumn, mode);
-            InvoiceSet.setValue(m_kind.marginColumn, margin);
-            InvoiceSet.update();
-        } catch (const DbError& error) {
+    // A row that could not be read when the dialog opened is read now; what cannot be stored
+    // changes nothing and keeps the dialog open.
+    try {
+        if (!InvoiceSet.isOpen())
+            openRow();
+        if (InvoiceSet.isEmpty())
+            InvoiceSet.addNew();
+        if (mode != 0)
+            InvoiceSet.setValue(m_kind.modeColumn, mode);
+        InvoiceSet.setValue(m_kind.marginColumn, margin);
+        InvoiceSet.update();
+    } catch (const DbError& error) {
+        if (InvoiceSet.isOpen())
             InvoiceSet.cancelUpdate();
-            Messages::information(error.message(), CannotSave, this);
-            return;
-        }
+        Messages::information(error.message(), CannotSave, this);
+        return;
     }
     // The members follow the row once it is stored; unticked, the margin member keeps its
     // value until the next login although the column holds the margin typed.

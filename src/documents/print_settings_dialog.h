@@ -70,6 +70,7 @@ private:
     // The layout code the options choose, before the letterhead's 10; 0 when they choose none.
     int chosenLayout() const;
     void showLayout(const QString& code);
+    void openRow(); // throws DbError
 
     PrintSettingsKind m_kind;
     Recordset InvoiceSet;

@@ -158,7 +158,9 @@ bool StockPanel::warnIfShort(const QString& quantityText, const QString& lineCod
 {
     if (lineCode.toUpper() == QLatin1String("SERVICE"))
         return false;
-    if (round2(leadingNumber(quantityText) - m_stockBal) <= 0.0)
+    // The number the cell took ("1,500" is 1500); a text it refused by its leading number.
+    const double quantity = parseNumber(quantityText).value_or(leadingNumber(quantityText));
+    if (round2(quantity - m_stockBal) <= 0.0)
         return false;
     Messages::information(QStringLiteral("You do not have required balance of this item in hand."),
                           QStringLiteral("Short Item Balance"), parentWidget());

@@ -35,9 +35,10 @@ public:
     void ShowItemBalance(const QString& code);
     double StockBal() const { return m_stockBal; }
 
-    // The warning on a committed quantity: when the number the text begins with is above
-    // StockBal and the line's code is not "SERVICE" (any case), "You do not have required
-    // balance of this item in hand." titled "Short Item Balance". Returns whether it warned.
+    // The warning on a committed quantity: when its number (as the cell reads it; for a text
+    // the cell refuses, the number it begins with) is above StockBal and the line's code is
+    // not "SERVICE" (any case), "You do not have required balance of this item in hand."
+    // titled "Short Item Balance". Returns whether it warned.
     bool warnIfShort(const QString& quantityText, const QString& lineCode);
 
     QLabel* StockBalance;

@@ -41,8 +41,10 @@ DocumentSettings GatePassesIn::windowSettings()
     s.shownColumns = {LineColumn::ItemCode, LineColumn::Description, LineColumn::Quantity,
                       LineColumn::Unit, LineColumn::Packing};
     s.itemsInCategories = true;
+    s.listAboveFromRow = s.lineRows; // the list always opens under the cell
     s.listHeightTwips = 2760;
     s.totalBoxName = QStringLiteral("TExc");
+    s.totalsShown = false; // the pass's total and its words are written, not shown
     s.find = FindIGP();
     s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
         return std::make_unique<IGP>(window);
@@ -61,10 +63,6 @@ GatePassesIn::GatePassesIn(QWidget* parent) : DocumentForm(windowSettings(), par
     for (QLineEdit* box : {D2, D2Dt, D1, D1Dt})
         selectAllOnFocus(box);
     D2->installEventFilter(this);
-
-    // The pass's total and its words are kept, not shown.
-    for (QWidget* w : std::initializer_list<QWidget*>{TLbl, TInc, AmtWords})
-        w->hide();
 
     ConversionMarks* marks = addConversionMarks(1);
     ConvLbl = marks->ConvLbl;

@@ -55,6 +55,7 @@ PurchaseOrders::PurchaseOrders(QWidget* parent) : DocumentForm(windowSettings(),
     Conditions = new QPlainTextEdit(this);
     Conditions->setObjectName(QStringLiteral("Conditions"));
     Conditions->setTabChangesFocus(true);
+    selectAllOnFocus(Conditions);
     Conditions->setFixedHeight(Conditions->fontMetrics().height() * 4 + 12);
     QGridLayout* header = headerLayout();
     int row = headerRows();

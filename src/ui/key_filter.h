@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QValidator>
 
 class QKeyEvent;
 class QLineEdit;
@@ -32,7 +33,7 @@ protected:
 
 // Document-number and margin boxes: digits and Backspace. With a length given, a box whose
 // text already holds that many characters or more accepts only Backspace (a document number
-// box: 9; the box's own maximum length stops typing at 8).
+// box: 9; its TypedLength stops typing at 8).
 class DigitsFilter : public KeyFilter {
     Q_OBJECT
 public:
@@ -64,4 +65,20 @@ public:
 private:
     bool m_allowMinus;
     double m_limit;
+};
+
+// The limit of what is typed or pasted into a box: an edit that would make the text longer is
+// undone, typing over a selection included. Unlike QLineEdit::setMaxLength it never cuts a
+// text the program sets (a validator does not judge it), so a longer stored value shows whole.
+class TypedLength : public QValidator {
+    Q_OBJECT
+public:
+    TypedLength(int length, QObject* parent) : QValidator(parent), m_length(length) {}
+    State validate(QString& input, int&) const override
+    {
+        return input.size() <= m_length ? Acceptable : Invalid;
+    }
+
+private:
+    int m_length;
 };

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -15,19 +16,30 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn) {
-            if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-                // After the mouse press that gave the focus, or it would clear the selection.
-                QTimer::singleShot(0, box, [box] { box->selectAll(); });
-            }
-        }
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+            selectAllSoon(static_cast<QWidget*>(watched));
         return QObject::eventFilter(watched, event);
     }
 };
 
 } // namespace
 
+void selectAllSoon(QWidget* box)
+{
+    QTimer::singleShot(0, box, [box] {
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->selectAll();
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+            text->selectAll();
+    });
+}
+
 void selectAllOnFocus(QLineEdit* box)
+{
+    box->installEventFilter(new SelectOnFocus(box));
+}
+
+void selectAllOnFocus(QPlainTextEdit* box)
 {
     box->installEventFilter(new SelectOnFocus(box));
 }

@@ -6,11 +6,16 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
+// Selects the whole text of a line or a plain-text box once the current event is done (after
+// the mouse press that gave it the focus, or that press would clear the selection).
+void selectAllSoon(QWidget* box);
 // The whole text of the box is selected whenever it gets the focus (the boxes' GotFocus).
 void selectAllOnFocus(QLineEdit* box);
+void selectAllOnFocus(QPlainTextEdit* box);
 
 // A child widget named for tests and handlers alike.
 template <class W> W* named(W* widget, const QString& name)

@@ -422,4 +422,111 @@ TEST_F(DocumentEngineTest, WindowNamesItsTotalBoxSizesItsItemListAndAddsItsButto
     EXPECT_GT(settingsButton->x(), w.PrintBill->x());
 }
 
+// At most 8 digits are typed into the number box; a longer number the window proposes or shows
+// is kept whole and saved as it is.
+TEST_F(DocumentEngineTest, NumbersOfNineDigitsAreShownAndSavedWhole)
+{
+    m_db.addDocument(92, QDate(2024, 1, 2), {}, false, false, 1, 99999999);
+    const qint64 loaded = m_db.addDocument(92, QDate(2024, 1, 3), {}, false, false, 1, 123456789);
+    Window w(baseSettings());
+    open(w);
+    EXPECT_EQ(w.DocNo->text(), "123456790");
+    m_db.db().execute(QStringLiteral("DELETE FROM Transactions WHERE TranNo = ?"), {loaded});
+    w.NewDocument();
+    EXPECT_EQ(w.DocNo->text(), "100000000");
+    w.SaveBttn_Click();
+    EXPECT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ? AND DocNo = 100000000",
+                    {w.LastSavedTranNo}),
+              1);
+
+    const qint64 nine = m_db.addDocument(92, QDate(2024, 1, 3), {}, false, false, 1, 123456789);
+    AppState::instance().LedgerRef = nine;
+    w.LoadDocument();
+    EXPECT_EQ(w.DocNo->text(), "123456789");
+    w.DocNo->setFocus();
+    w.DocNo->end(false);
+    QTest::keyClick(w.DocNo, Qt::Key_0);
+    EXPECT_EQ(w.DocNo->text(), "123456789");
+    w.SaveBttn_Click();
+    EXPECT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
+    EXPECT_EQ(scalar("SELECT DocNo FROM Transactions WHERE TranNo = ?", {nine}).toLongLong(),
+              123456789);
+
+    // Typed: a ninth digit is refused; typing over the selected number replaces it.
+    w.DocNo->setText(QStringLiteral("1234567"));
+    w.DocNo->end(false);
+    QTest::keyClicks(w.DocNo, QStringLiteral("89"));
+    EXPECT_EQ(w.DocNo->text(), "12345678");
+    w.DocNo->selectAll();
+    QTest::keyClick(w.DocNo, Qt::Key_5);
+    EXPECT_EQ(w.DocNo->text(), "5");
+}
+
+TEST_F(DocumentEngineTest, DeleteActsOnlyOnTheDocumentNamedInTheQuestion)
+{
+    Window w(baseSettings());
+    open(w);
+    w.SaveBttn_Click();
+    const qint64 first = w.LastSavedTranNo;
+    w.SaveBttn_Click();
+    const qint64 second = w.LastSavedTranNo;
+    AppState& state = AppState::instance();
+    state.LedgerRef = first;
+    w.LoadDocument();
+
+    // Another window's conversion shows the second one here while the question is open.
+    m_messages.whileAsked([&] {
+        state.LedgerRef = second;
+        state.LOpen = true;
+        w.LoadDocument();
+    });
+    w.DelBttn_Click();
+    EXPECT_EQ(m_messages.last().title, "Delete Confirmation");
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("Serial No. 1?")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo IN (?, ?)", {first, second}),
+              2);
+    EXPECT_EQ(w.shownTranNo(), second);
+
+    w.DelBttn_Click();
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("Serial No. 2?")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ?", {second}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ?", {first}), 1);
+    EXPECT_TRUE(w.AddMode);
+}
+
+// Taking no input never moves the focus along the controls it disables: their focus-out
+// handlers do not run in the middle of a step.
+TEST_F(DocumentEngineTest, BeginningABusyStepRunsNoFocusOutHandlerOfTheDisabledControls)
+{
+    DocumentSettings s = baseSettings();
+    s.headerTexts = {{QStringLiteral("D1"), QStringLiteral("Reference"), QStringLiteral("D1")},
+                     {QStringLiteral("D2"), QStringLiteral("Purchase No."), QStringLiteral("D2")}};
+    Window w(s);
+    open(w);
+    struct Counter : QObject {
+        int focusOuts = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::FocusOut)
+                ++focusOuts;
+            return false;
+        }
+    } counter;
+    const QList<QWidget*> inputs = w.findChildren<QWidget*>();
+    for (QWidget* input : inputs)
+        input->installEventFilter(&counter);
+    for (QWidget* focused :
+         {static_cast<QWidget*>(w.SaveBttn), static_cast<QWidget*>(w.headerBox("D1"))}) {
+        SCOPED_TRACE(focused->objectName().toStdString());
+        focused->setFocus();
+        ASSERT_TRUE(focused->hasFocus());
+        counter.focusOuts = 0;
+        w.beginBusy();
+        EXPECT_EQ(counter.focusOuts, 1); // the focused control's own, once
+        EXPECT_TRUE(w.hasFocus());
+        w.endBusy();
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "documents/print_settings_dialog.h"
+#include "support/database_lock.h"
 #include "support/message_double.h"
 #include "support/temp_database.h"
 #include "ui/app_state.h"
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -136,6 +138,36 @@ TEST_F(PrintSettingsTest, CancelStoresNothing)
     PrintSettingsDialog again(kind);
     EXPECT_FALSE(again.HeadCheck->isChecked());
     EXPECT_EQ(again.TM->text(), "1440");
+}
+
+// Settings that cannot be stored change nothing and keep the dialog open; once the database
+// is free again the same dialog stores them, though it could not read them when it opened.
+TEST_F(PrintSettingsTest, SettingsThatCannotBeStoredChangeNothing)
+{
+    const PrintSettingsKind kind = PrintSettingsKind::purchaseOrder();
+    store(kind, 1, 1440);
+    std::optional<DatabaseLock> lock(std::in_place, m_db.path());
+    PrintSettingsDialog dialog(kind);
+    ASSERT_EQ(m_messages.count(), 1); // the row could not be read
+    dialog.HeadCheck->setChecked(true);
+    dialog.TM->setText(QStringLiteral("1500"));
+    m_messages.clear();
+    dialog.SaveBttn_Click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().title, "Cannot Save");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(AppState::instance().POType, 1);
+    EXPECT_EQ(AppState::instance().POTM, 777);
+    lock.reset();
+    EXPECT_EQ(stored(kind), std::make_pair(QStringLiteral("1"), QStringLiteral("1440")));
+
+    m_messages.clear();
+    dialog.SaveBttn_Click();
+    EXPECT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored(kind), std::make_pair(QStringLiteral("2"), QStringLiteral("1500")));
+    EXPECT_EQ(AppState::instance().POType, 2);
+    EXPECT_EQ(AppState::instance().POTM, 1500);
 }
 
 TEST_F(PrintSettingsTest, TheMarginBoxTakesFourDigitsOnly)

@@ -83,9 +83,10 @@ TEST_F(StockPanelTest, WarnsOnlyAboveTheBalanceShownAndNeverForTheServiceCode)
         const char* code;
         bool warned;
     } cases[] = {
-        {"7", "TST0001", false},  {"8", "TST0001", true},  {"7.01", "TST0001", true},
-        {"12x", "TST0001", true}, {"x", "TST0001", false}, {"-5", "TST0001", false},
-        {"8", "Service", false},  {"8", "sErViCe", false}, {"8", "TST0002", true},
+        {"7", "TST0001", false},    {"8", "TST0001", true},  {"7.01", "TST0001", true},
+        {"12x", "TST0001", true},   {"x", "TST0001", false}, {"-5", "TST0001", false},
+        {"1,500", "TST0001", true}, // read as the cell reads it, not as 1
+        {"8", "Service", false},    {"8", "sErViCe", false}, {"8", "TST0002", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.quantity) + " " + c.code);

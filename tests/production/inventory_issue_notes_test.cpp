@@ -26,7 +26,6 @@ TEST_F(IssueNotesTest, WritesTheNoteAtItsLocationWithItsLinesInGridOrder)
     EXPECT_EQ(n.objectName(), "InventoryIssueNotes");
     EXPECT_EQ(m_costTimer, 1);
     EXPECT_EQ(n.DocNo->text(), "1");
-    EXPECT_EQ(n.DocNo->maxLength(), 8);
     EXPECT_EQ(n.D1->maxLength(), 100);
     EXPECT_EQ(n.LocationList1->objectName(), "LocationList1");
     EXPECT_EQ(n.LocationList1->text(), "Main Store");

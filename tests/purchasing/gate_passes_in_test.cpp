@@ -9,6 +9,7 @@
 #include "report/page_model.h"
 #include "report/report_runner.h"
 #include "stock/ledger_query.h"
+#include "support/item_list_place.h"
 #include "support/message_double.h"
 #include "support/temp_database.h"
 #include "ui/app_state.h"
@@ -117,7 +118,15 @@ TEST_F(GatePassesInTest, WritesThePassWithItsColumnsAndMovesStockAsInvIGPSays)
     EXPECT_EQ(w().Label2->text(), "INWARDS GATE PASSES");
     EXPECT_TRUE(w().ConvLbl->isHidden());
     EXPECT_TRUE(w().Terms->isHidden());
-    EXPECT_TRUE(w().TInc->isHidden());
+    // The total and its words are written, never shown.
+    QStringList shownCaptions;
+    for (const QLabel* label : w().findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&w()))
+            shownCaptions << label->text();
+    }
+    EXPECT_FALSE(shownCaptions.contains("Amount in Words:"));
+    for (QWidget* shown : std::initializer_list<QWidget*>{w().TLbl, w().TInc, w().AmtWords})
+        EXPECT_FALSE(shown->isVisibleTo(&w())) << shown->objectName().toStdString();
     EXPECT_EQ(w().TInc->objectName(), "TExc");
     EXPECT_TRUE(w().EmpList->isHidden());
     EXPECT_FALSE(w().SupplyTime->text().isEmpty());
@@ -158,6 +167,13 @@ TEST_F(GatePassesInTest, WritesThePassWithItsColumnsAndMovesStockAsInvIGPSays)
 
 TEST_F(GatePassesInTest, GridShowsQuantitiesAndOffersOnlyCategorisedItems)
 {
+    // The list opens under the code cell on every row.
+    for (const int row : {0, 9}) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(itemListOpensUnderRow(w(), row, QStringLiteral("TST")));
+        w().Grid->cancelEdit();
+    }
+
     const QList<int> shown = {LineColumn::ItemCode, LineColumn::Description, LineColumn::Quantity,
                               LineColumn::Unit, LineColumn::Packing};
     for (int col = 0; col < LineColumn::Count; ++col)
@@ -430,6 +446,47 @@ TEST_F(GatePassesInTest, AFailureInsideTheConversionWritesNothingAndSaysCannotSa
     EXPECT_FALSE(w().busy());
     EXPECT_EQ(w().shownTranNo(), pass);
     EXPECT_TRUE(w().ConvertBttn4->isEnabled());
+}
+
+// A conversion that fails leaves the saved pass on screen as stored: saving or converting it
+// again rewrites its one line instead of adding it once more.
+TEST_F(GatePassesInTest, AfterAFailedConversionThePassIsWrittenAgainOnce)
+{
+    AppState::instance().flags.InvIGP = 0; // passes move stock, bills do not
+    AppState::instance().flags.InvPB = 1;
+    for (const bool convert : {false, true}) {
+        SCOPED_TRACE(convert);
+        const double before = balance();
+        w().PartyNameTxt->setText(QStringLiteral("Acme"));
+        passLine(0, QStringLiteral("3"));
+        db().execute(
+            QStringLiteral("CREATE TEMP TRIGGER fail BEFORE INSERT ON Transactions "
+                           "WHEN NEW.TranType = 22 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        w().ConvertBttn4->click();
+        ASSERT_TRUE(runner()->runNow());
+        db().execute(QStringLiteral("DROP TRIGGER fail"));
+        const qint64 pass = w().shownTranNo();
+        ASSERT_NE(pass, 0);
+        EXPECT_FALSE(w().AddMode);
+        EXPECT_EQ(w().Grid->cellText(0, LineColumn::ItemCode), "TST0001");
+        m_messages.clear();
+        if (convert) {
+            w().ConvertBttn4->click();
+            ASSERT_TRUE(runner()->runNow());
+        } else {
+            w().SaveBttn->click();
+        }
+        EXPECT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ?", {pass}), 1);
+        EXPECT_EQ(
+            count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ? AND tramount = 37.5", {pass}),
+            1);
+        EXPECT_DOUBLE_EQ(balance() - before, 3.0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow f JOIN Transactions t USING (TranNo) "
+                        "WHERE t.TranType = 22"),
+                  convert ? 1 : 0);
+        EXPECT_TRUE(w().AddMode);
+    }
 }
 
 // The order becomes a gate pass in its window, the pass a bill; the ledger counts the goods

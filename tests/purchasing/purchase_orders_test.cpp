@@ -2,10 +2,9 @@
 #include "data/stock_rules.h"
 #include "documents/document_party_lookup.h"
 #include "documents/print_settings_dialog.h"
+#include "purchasing/purchase_orders.h"
 #include "report/page_model.h"
 #include "report/report_runner.h"
-#include "ui/modal_runner.h"
-#include "purchasing/purchase_orders.h"
 #include "support/message_double.h"
 #include "support/temp_database.h"
 #include "ui/app_state.h"
@@ -13,6 +12,7 @@
 #include "ui/data_grid.h"
 #include "ui/data_list.h"
 #include "ui/data_source.h" // DataGrid keeps a QPointer to it
+#include "ui/modal_runner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -126,6 +127,18 @@ TEST_F(PurchaseOrdersTest, WritesTheOrderWithItsColumnsAndMovesNoStock)
     EXPECT_EQ(w().DocNo->text(), "2");
     EXPECT_EQ(w().PartyNameTxt->text(), "");
     EXPECT_EQ(w().Conditions->toPlainText(), "Net 30");
+}
+
+TEST_F(PurchaseOrdersTest, TheConditionsBoxSelectsItsWholeTextWhenItTakesTheFocus)
+{
+    w().Conditions->setPlainText(QStringLiteral("Net 30\nDelivered at our store"));
+    w().Conditions->moveCursor(QTextCursor::End);
+    w().Desc->setFocus();
+    QTest::mouseClick(w().Conditions->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(w().Conditions->hasFocus());
+    QCoreApplication::processEvents(); // the selection follows the click that gave the focus
+    EXPECT_EQ(w().Conditions->textCursor().selection().toPlainText(),
+              w().Conditions->toPlainText());
 }
 
 TEST_F(PurchaseOrdersTest, AnEditRewritesTheOrderKeepingItsMark)

@@ -153,6 +153,44 @@ TEST_F(PurchaseReturnsTest, SaveRefusalsInTheirOrder)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 25 AND DocNo = 1 AND D2 = '99'"), 1);
 }
 
+// Ctrl+S with the focus in the purchase number checks what its look-up fills, as a click on
+// Save does, and the write keeps it.
+TEST_F(PurchaseReturnsTest, CtrlSInThePurchaseNumberChecksWhatItsLookUpFills)
+{
+    const qint64 blank = bill(5);
+    db().execute(QStringLiteral("UPDATE Transactions SET D1 = '', D1Date = '' WHERE TranNo = ?"),
+                 {blank});
+    bill(6);
+    struct Case {
+        const char* typedInvoice;
+        const char* purchase;
+        const char* message; // nullptr: saved with the looked-up invoice
+    } cases[] = {
+        {"mine", "5", "Select correct vendor invoice number."},
+        {"", "6", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.purchase);
+        m_messages.clear();
+        header(QString::fromLatin1(c.typedInvoice));
+        line(0, QStringLiteral("TST0001"), QStringLiteral("2"));
+        r().D2->setFocus();
+        r().D2->setText(QString::fromLatin1(c.purchase));
+        QTest::keyClick(r().D2, Qt::Key_S, Qt::ControlModifier);
+        if (c.message) {
+            EXPECT_EQ(m_messages.texts(), QStringList{QString::fromLatin1(c.message)});
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 25"), 0);
+            EXPECT_EQ(r().D1->text(), "");
+            EXPECT_TRUE(r().D2->hasFocus());
+        } else {
+            EXPECT_TRUE(m_messages.empty()) << saved().toStdString();
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 25 AND D2 = '6' "
+                            "AND D1 = 'V-6' AND D1Date = '01-02-2024'"),
+                      1);
+        }
+    }
+}
+
 TEST_F(PurchaseReturnsTest, AStoredBillDateThePickerCannotTakeLeavesTheWindowAsItWas)
 {
     const qint64 tranNo = m_db.addDocument(25, QDate(2024, 2, 3), {}, false, false, 1, 3);

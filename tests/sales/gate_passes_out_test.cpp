@@ -9,6 +9,7 @@
 #include "sales/gate_passes_out.h"
 #include "sales/sales_windows.h"
 #include "support/find_search.h"
+#include "support/item_list_place.h"
 #include "ui/data_combo.h"
 #include "ui/lookup_list.h"
 #include "ui/modal_runner.h"
@@ -279,12 +280,7 @@ TEST_F(GatePassesOutTest, TheItemListOpensUnderTheCellAndTheQuantityIsWarnedAgai
     m_db.addDocument(45, QDate(2024, 1, 2), {{QStringLiteral("TST0001"), 10.0, {}, {}}});
     for (const int row : {0, 9}) {
         SCOPED_TRACE(row);
-        w().Grid->setFocus();
-        w().Grid->setCurrentCell(row, LineColumn::ItemCode);
-        QTest::keyClicks(w().Grid, QStringLiteral("TST0001"));
-        ASSERT_TRUE(w().ItemCodeList->isVisible());
-        const int rowTop = w().Grid->mapTo(&w(), QPoint(0, 0)).y() + w().Grid->rowTop(row);
-        EXPECT_GT(w().ItemCodeList->y(), rowTop);
+        EXPECT_TRUE(itemListOpensUnderRow(w(), row, QStringLiteral("TST0001")));
         EXPECT_TRUE(w().StockBox->isVisible());
         EXPECT_EQ(w().StockBox->StockBalance->text(), "10 pcs");
         w().Grid->cancelEdit();

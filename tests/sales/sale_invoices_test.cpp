@@ -56,6 +56,7 @@ TEST_F(SaleInvoicesTest, WritesEveryHeaderColumnAndKeepsMarksAndCreatorOnEdit)
 {
     EXPECT_EQ(w().windowTitle(), "Sale Invoices");
     EXPECT_EQ(w().Label2->text(), "SALE INVOICES");
+    EXPECT_EQ(captionOf(w().Desc), "Description");
     EXPECT_EQ(w().findChild<QLineEdit*>(QStringLiteral("TExc")), w().TInc);
     ASSERT_TRUE(w().StockBox);
     ASSERT_TRUE(w().StockBox->PriceLbl);

@@ -34,6 +34,7 @@ TEST_F(SaleReturnsTest, WritesTheReturnAndPutsStockBackExactlyWhenInvoicesMoveSt
 {
     EXPECT_EQ(w().windowTitle(), "Sale Returns");
     EXPECT_EQ(w().Label2->text(), "SALE RETURNS");
+    EXPECT_EQ(captionOf(w().Desc), "Description");
     EXPECT_EQ(w().StockBox, nullptr);
     EXPECT_EQ(w().SetBttn, nullptr);
     EXPECT_EQ(w().ConvLbl, nullptr);

@@ -9,6 +9,7 @@
 #include "ui/data_source.h" // DataGrid keeps a QPointer to it
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -76,6 +77,15 @@ protected:
         const qint64 tranNo = m_db.addDocument(93, date, {}, cancelled, true);
         db().execute(QStringLiteral("UPDATE Transactions SET D1 = ? WHERE TranNo = ?"),
                      {QString::fromLatin1(reference), tranNo});
+    }
+    // The caption of the label that names a box.
+    QString captionOf(const QWidget* box) const
+    {
+        for (const QLabel* label : m_window->template findChildren<QLabel*>()) {
+            if (label->buddy() == box)
+                return label->text();
+        }
+        return {};
     }
     QString messagesShown() const { return m_messages.texts().join(QLatin1Char('|')); }
 

@@ -63,6 +63,11 @@ Messages::Answer MessageDouble::handle(Messages::Kind kind, const QString& text,
     m_messages.push_back({kind, text, title});
     if (kind == Messages::Information)
         return Messages::Ok;
+    if (m_whileAsked) {
+        const std::function<void()> action = std::move(m_whileAsked);
+        m_whileAsked = nullptr;
+        action();
+    }
     if (m_script.empty())
         return Messages::Yes;
     const Messages::Answer next = m_script.front();

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     void answer(Messages::Answer answer) { m_script.push_back(answer); }
     void answer(std::initializer_list<Messages::Answer> answers);
 
+    // Runs once when the next question is asked, before it is answered: what happens while a
+    // question is open (a timer of another window).
+    void whileAsked(std::function<void()> action) { m_whileAsked = std::move(action); }
+
     const std::vector<Message>& messages() const { return m_messages; }
     int count() const { return int(m_messages.size()); }
     bool empty() const { return m_messages.empty(); }
@@ -44,5 +49,6 @@ private:
 
     std::vector<Message> m_messages;
     std::deque<Messages::Answer> m_script;
+    std::function<void()> m_whileAsked;
     Messages::Handler m_previous;
 };

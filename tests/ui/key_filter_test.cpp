@@ -51,7 +51,7 @@ TEST(KeyFilter, KeysOfTheNumberAndAmountBoxes)
 TEST(KeyFilter, InstalledOnABoxItDropsKeysButLetsNavigationThrough)
 {
     QLineEdit box;
-    box.setMaxLength(8);
+    box.setValidator(new TypedLength(8, &box));
     auto* filter = new DigitsFilter(9);
     filter->installOn(&box);
     EXPECT_EQ(filter->parent(), &box);
@@ -64,7 +64,17 @@ TEST(KeyFilter, InstalledOnABoxItDropsKeysButLetsNavigationThrough)
     QTest::keyClick(&box, Qt::Key_Delete);
     EXPECT_EQ(box.text(), "123");
     QTest::keyClicks(&box, "987654321");
-    EXPECT_EQ(box.text(), "12398765"); // the box's own limit of 8 typed characters
+    EXPECT_EQ(box.text(), "12398765"); // the limit of 8 typed characters
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_4); // typed over the selection
+    EXPECT_EQ(box.text(), "4");
+    // A longer text the program sets stays whole; only Backspace shortens it.
+    box.setText(QStringLiteral("123456789"));
+    EXPECT_EQ(box.text(), "123456789");
+    QTest::keyClick(&box, Qt::Key_0);
+    EXPECT_EQ(box.text(), "123456789");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), "12345678");
 }
 
 TEST(KeyFilter, AmountBoxTakesOnePoint)
