@@ -13,6 +13,10 @@ FindMember FindIssues()
     m.columns = {FindColumn::SerialNo, FindColumn::Date,     FindColumn::RequisitionNo,
                  FindColumn::Remarks,  FindColumn::Location, FindColumn::Amount,
                  FindColumn::Status};
+    m.captions = {{FindColumn::Date, QStringLiteral("      Date")},
+                  {FindColumn::Location, QStringLiteral("     Inventory Location")},
+                  {FindColumn::Amount, QStringLiteral("        Amount")},
+                  {FindColumn::Status, QStringLiteral("         Status")}};
     m.browseRight = 131;
     return m;
 }

@@ -306,8 +306,8 @@ TEST_F(IssueNotesTest, FindIssuesListsIssueNotesAndOpensTheChosenOne)
         n.EditBttn->click();
     }
     EXPECT_EQ(title, "FindIssues|Find Material Issue Notes|Material Issue Notes");
-    EXPECT_EQ(headings, (QStringList{"Serial No.", "Date", "Requisition No.", "Remarks",
-                                     "Inventory Location", "Amount", "Status"}));
+    EXPECT_EQ(headings, (QStringList{"Serial No.", "      Date", "Requisition No.", "Remarks",
+                                     "     Inventory Location", "        Amount", "         Status"}));
     EXPECT_EQ(all, 2);
     EXPECT_EQ(n.shownTranNo(), twelve);
     EXPECT_FALSE(AppState::instance().LOpen);

@@ -174,7 +174,7 @@ TEST_F(ReturnNotesTest, FindMaterialReturnsListsReturnNotesOnly)
     MaterialReturns& n = open();
     QString title;
     QString reference;
-    QString heading;
+    QStringList headings;
     int all = -1;
     int found = -1;
     {
@@ -182,7 +182,8 @@ TEST_F(ReturnNotesTest, FindMaterialReturnsListsReturnNotesOnly)
             auto& d = static_cast<FindDialog&>(dialog);
             title = d.objectName() + QLatin1Char('|') + d.windowTitle() + QLatin1Char('|') +
                     d.Label2->text();
-            heading = d.TranGrid->column(2).caption;
+            for (int c = 0; c < d.TranGrid->columnCount(); ++c)
+                headings << d.TranGrid->column(c).caption;
             reference = d.TranGrid->displayText(0, 2);
             all = d.TranRst->recordCount();
             d.ValueBox->setText(QStringLiteral("12"));
@@ -194,7 +195,8 @@ TEST_F(ReturnNotesTest, FindMaterialReturnsListsReturnNotesOnly)
         n.EditBttn->click();
     }
     EXPECT_EQ(title, "FindMaterialReturns|Find Material Returns|Material Returns");
-    EXPECT_EQ(heading, "Reference No.");
+    EXPECT_EQ(headings, (QStringList{"Serial No.", "      Date", "Reference No.", "Remarks",
+                                     "     Inventory Location", "        Amount", "         Status"}));
     EXPECT_EQ(reference, "Issue 3");
     EXPECT_EQ(all, 1);
     EXPECT_EQ(found, 1);
