@@ -774,7 +774,7 @@ bool DocumentForm::loadDocument(qint64 tranNo, bool reportMissing)
     if (date.isValid())
         TrDate->setDate(date);
     if (locationLists.size() == 1) {
-        LocationList->setBoundValue(header.value(QStringLiteral("LocationTo")));
+        LocationList->setBoundValue(header.value(settings().loadedLocationColumn));
     } else if (!locationLists.empty()) {
         locationLists.front()->setBoundValue(header.value(QStringLiteral("LocationFrom")));
         locationLists.back()->setBoundValue(header.value(QStringLiteral("LocationTo")));

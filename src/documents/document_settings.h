@@ -79,6 +79,8 @@ struct DocumentSettings {
     // (LocationFrom and every line's LocationID), the last its destination (LocationTo), and a
     // single box is both; without boxes the default location SLocation stands for them.
     std::vector<LocationBox> locations;
+    // The header column a single location box shows when a document is loaded.
+    QString loadedLocationColumn = QStringLiteral("LocationTo");
     // Header boxes after the locations, before the employee.
     std::vector<HeaderText> headerTexts;
     // The party block (name with the drop-down of earlier parties, address, telephone) after

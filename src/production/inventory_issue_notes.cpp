@@ -31,6 +31,7 @@ DocumentSettings InventoryIssueNotes::windowSettings()
     s.browseRight = 131;
     s.locations = {{QStringLiteral("LocationList1"), QStringLiteral("Inventory Location"),
                     QStringLiteral("Select a correct location of inventory to issue from.")}};
+    s.loadedLocationColumn = QStringLiteral("LocationFrom");
     HeaderText requisition{QStringLiteral("D1"), QStringLiteral("Requisition No."),
                            QStringLiteral("D1")};
     requisition.maxLength = 100;

@@ -14,6 +14,7 @@ DocumentSettings ProductionNotes::windowSettings()
     s.browseRight = 134;
     s.locations = {{QStringLiteral("LocationList1"), QStringLiteral("Inventory Location"),
                     QStringLiteral("Select a correct location of inventory.")}};
+    s.loadedLocationColumn = QStringLiteral("LocationFrom");
     s.headerTexts = {{QStringLiteral("D1"), QStringLiteral("Reference No."), QStringLiteral("D1"), 100}};
     s.quantityField = QStringLiteral("StockIn");
     s.defaultRateField = QStringLiteral("ValuationCost2");
@@ -34,10 +35,4 @@ ProductionNotes::ProductionNotes(QWidget* parent) : DocumentForm(windowSettings(
     D1 = headerBox(QStringLiteral("D1"));
     selectAllOnFocus(D1);
     Form_Load();
-}
-
-// The note's location is read back from where it was received.
-void ProductionNotes::showHeader(const Recordset& header)
-{
-    LocationList1->setBoundValue(header.value(QStringLiteral("LocationFrom")));
 }

@@ -16,7 +16,4 @@ public:
 
     DataCombo* LocationList1;
     QLineEdit* D1;
-
-protected:
-    void showHeader(const Recordset& header) override;
 };

@@ -17,9 +17,28 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <type_traits>
+
 namespace {
 
 using ReturnNotesTest = MaterialNoteTest<MaterialReturns>;
+
+template <class Window> class BothNotesTest : public MaterialNoteTest<Window> {};
+using BothNoteWindows = ::testing::Types<InventoryIssueNotes, MaterialReturns>;
+TYPED_TEST_SUITE(BothNotesTest, BothNoteWindows);
+
+// Issue and return notes alike are shown at the location their header names as the source,
+// whatever their destination column says.
+TYPED_TEST(BothNotesTest, ShowsTheNoteAtItsSourceLocation)
+{
+    const int type = std::is_same_v<TypeParam, InventoryIssueNotes> ? 54 : 56;
+    const qint64 note = this->m_db.addDocument(type, QDate(2024, 3, 5), {}, false, false, 2, 5);
+    this->db().execute(QStringLiteral("UPDATE Transactions SET LocationTo = 1 WHERE TranNo = ?"), {note});
+    TypeParam& n = this->open();
+    this->show(note);
+    ASSERT_EQ(n.shownTranNo(), note);
+    EXPECT_EQ(n.LocationList1->text(), "Yard");
+}
 
 TEST_F(ReturnNotesTest, PutsTheLinesBackIntoStockWhateverIsInHand)
 {
