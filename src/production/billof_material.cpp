@@ -197,6 +197,11 @@ double BillofMaterial::computeTotals()
     return total;
 }
 
+bool BillofMaterial::cellValueAccepted(int col)
+{
+    return !refusesServiceCode(Grid, col) && DocumentForm::cellValueAccepted(col);
+}
+
 void BillofMaterial::ICode_Change()
 {
     ChosenItem item;

@@ -32,6 +32,7 @@ protected:
     void fillHeader(HeaderRow& row) override;
     std::vector<SaveCheck> saveChecks() override;
     double computeTotals() override;
+    bool cellValueAccepted(int col) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

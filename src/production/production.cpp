@@ -131,6 +131,12 @@ Production::Production(QWidget* parent) : DocumentForm(windowSettings(), parent)
         selectAllOnFocus(box);
         connect(box, &QLineEdit::textChanged, this, [this] { UpdateTotals(); });
     }
+    DocumentLines* products = moreLines(0);
+    DocumentLines::Rules productRules;
+    productRules.value = [this, products](int col) {
+        return !refusesServiceCode(GridOut, col) && products->standardValueRule(col);
+    };
+    products->setRules(std::move(productRules));
     connect(GridIn, &DataGrid::GotFocus, this, [this] { InputGridActive = true; });
     connect(GridOut, &DataGrid::GotFocus, this, [this] { InputGridActive = false; });
     connect(ImportBttn, &QPushButton::clicked, this, &Production::ImportBttn_Click);
@@ -230,6 +236,11 @@ double Production::computeTotals()
         ProductQty->setText(GridOut->cellText(0, LineColumn::Quantity));
     }
     return products;
+}
+
+bool Production::cellValueAccepted(int col)
+{
+    return !refusesServiceCode(GridIn, col) && DocumentForm::cellValueAccepted(col);
 }
 
 // Print prints through the timer, one second after the save; the window takes no input until

@@ -100,6 +100,29 @@ TEST_F(BillofMaterialTest, HasNoDateLocationEmployeeCancelOrPrintAndNumbersCombi
     EXPECT_FALSE(captions.contains("Employee Reference"));
 }
 
+// The component grid refuses the shipped non-stock item "Service" silently, in any letter case;
+// the product box, which lists no such item, still takes one typed exactly.
+TEST_F(BillofMaterialTest, TheGridRefusesTheServiceCodeAndTheProductBoxTakesIt)
+{
+    auto& w = open<BillofMaterial>();
+    ASSERT_TRUE(type(w.Grid, 0, 0, QStringLiteral("A0001")));
+    for (const char* text : {"Service", "SERVICE", "service"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(type(w.Grid, 0, 0, QString::fromLatin1(text)));
+        EXPECT_EQ(w.Grid->cellText(0, 0), "A0001");
+        EXPECT_EQ(w.Grid->cellText(0, LineColumn::Description), "Steel");
+        EXPECT_FALSE(type(w.Grid, 1, 0, QString::fromLatin1(text)));
+        EXPECT_TRUE(w.Grid->cellText(1, 0).isEmpty());
+    }
+    EXPECT_TRUE(m_messages.empty()) << joined().toStdString();
+
+    w.ICode->setFocus();
+    w.ICode->setText(QStringLiteral("Service"));
+    EXPECT_EQ(w.IName->text(), "Service");
+    w.Labour->setFocus();
+    EXPECT_EQ(w.ICode->text(), "Service");
+}
+
 // The refusals of a save, in their order; each writes nothing.
 TEST_F(BillofMaterialTest, SaveRefusalsInTheirOrder)
 {

@@ -263,6 +263,29 @@ TEST_F(ProductionRunTest, APickGoesToTheGridThatLastHadTheFocus)
     EXPECT_TRUE(w.GridIn->cellText(1, 0).isEmpty());
 }
 
+// The shipped non-stock item "Service" is neither a component nor a product: either grid refuses
+// its code silently, in any letter case, and the cell keeps what it held.
+TEST_F(ProductionRunTest, BothGridsRefuseTheServiceCodeSilently)
+{
+    auto& w = openRun();
+    struct Case {
+        DataGrid* grid;
+        const char* held;
+    };
+    for (const Case& c : {Case{w.GridIn, "A0001"}, Case{w.GridOut, "P0001"}}) {
+        for (const char* text : {"Service", "SERVICE", "service"}) {
+            SCOPED_TRACE(std::string(c.held) + " " + text);
+            EXPECT_FALSE(type(c.grid, 1, 0, QString::fromLatin1(text)));
+            EXPECT_TRUE(c.grid->cellText(1, 0).isEmpty());
+            ASSERT_TRUE(type(c.grid, 0, 0, QString::fromLatin1(c.held)));
+            EXPECT_FALSE(type(c.grid, 0, 0, QString::fromLatin1(text)));
+            EXPECT_EQ(c.grid->cellText(0, 0), c.held);
+            EXPECT_FALSE(c.grid->cellText(0, LineColumn::Description).isEmpty());  // the item's name stays
+        }
+    }
+    EXPECT_TRUE(m_messages.empty()) << joined().toStdString();
+}
+
 TEST_F(ProductionRunTest, ImportMergesTheBillsScaledByTheQuantity)
 {
     bill("P0001", 50, 20, 4, {{"A0001", 2, 10}, {"B0001", 1, 5}});  // the batch quantity is not used
