@@ -337,6 +337,7 @@ void DocumentForm::buildControls()
                        },
                        [this](int row) { recalcLine(row); },
                        [this](int row, const ChosenItem& item) { lineFilled(row, item); }});
+    m_lines->setOperandsAsShown(m_settings.operandsAsShown);
     m_lookup = new GridItemLookup(this, Grid, ItemCodeList, m_settings.defaultRateField,
                                   m_settings.listAboveFromRow,
                                   [this](const ChosenItem& item) { m_lines->fillLine(item); },
@@ -353,6 +354,7 @@ void DocumentForm::buildControls()
             more->grid, [this](const QString& code, ChosenItem& item) { return lookUpItem(code, item); },
             [this] { UpdateTotals(); }, this);
         DocumentLines* lines = more->lines;
+        lines->setOperandsAsShown(m_settings.operandsAsShown);
         more->lookup = new GridItemLookup(this, more->grid, ItemCodeList, m_settings.defaultRateField,
                                           more->settings.listAboveFromRow,
                                           [lines](const ChosenItem& item) { lines->fillLine(item); },

@@ -112,6 +112,9 @@ struct DocumentSettings {
     int listHeightTwips = 3210;
     QString lineCondition;     // further condition on the lines a saved document shows
     int lineRows = 500;
+    // Quantity and rate enter a line's amount at the two decimals their cells show (else as
+    // stored; the amount is rounded to two decimals either way).
+    bool operandsAsShown = false;
     // A value a cell rule refuses stays typed in its cell, in editing (else the old one returns).
     bool keepRefusedText = false;
     // The stock panel beside the item list, and the short-stock warning on the quantity.

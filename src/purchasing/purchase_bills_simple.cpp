@@ -40,6 +40,7 @@ DocumentSettings PurchaseBillsSimple::windowSettings()
     // The item list opens under the code cell on every row.
     s.listAboveFromRow = s.lineRows;
     s.listHeightTwips = 2760;
+    s.operandsAsShown = true;
     s.totalBoxName = QStringLiteral("TExc");
     s.find = FindPurchasesSimple();
     s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {

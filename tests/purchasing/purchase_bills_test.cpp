@@ -146,6 +146,38 @@ TEST_F(PurchaseBillsTest, TheTotalsChainFromLinesToBalance)
     }
 }
 
+TEST_F(PurchaseBillsTest, QuantityAndRateEnterWithTheTwoDecimalsTheyShow)
+{
+    db().execute(QStringLiteral("UPDATE StockLevel3 SET PurchasePrice = 12.346 WHERE ItemCode = 'TST0002'"));
+    AppState::instance().InvListRst.load();
+    line(0, QStringLiteral("TST0002"), QStringLiteral("3"));
+    EXPECT_EQ(w().Grid->displayText(0, 5), "12.35");
+    EXPECT_EQ(w().Grid->displayText(0, 6), "37.05");
+    EXPECT_EQ(totals().GrTot->text(), "37.05");
+
+    // Negatives keep their sign; each case would round otherwise from the raw operands.
+    struct Case {
+        const char* quantity;
+        const char* rate;  // empty: the rate stays
+        const char* amount;
+        const char* total;
+    } cases[] = {
+        {"-3", "", "(37.05)", " (37.05)"},     // not -37.04
+        {"1.005", "3", "3.03", "3.03"},        // 1.01 x 3, not 3.02
+        {"2", "-0.125", "(0.26)", " (0.26)"},  // -0.13 x 2, not -0.25
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        ASSERT_TRUE(typeCell(0, 3, QString::fromLatin1(c.quantity)));
+        if (*c.rate) {
+            ASSERT_TRUE(typeCell(0, 5, QString::fromLatin1(c.rate)));
+        }
+        EXPECT_EQ(w().Grid->displayText(0, 6), c.amount);
+        EXPECT_EQ(w().Grid->displayText(0, 9), c.amount);
+        EXPECT_EQ(totals().GrTot->text(), c.total);
+    }
+}
+
 TEST_F(PurchaseBillsTest, TheGridsDiscountRules)
 {
     // Without an item nothing but the code may be edited.
