@@ -344,6 +344,7 @@ void DocumentForm::buildControls()
                                   m_settings.listAboveCellTwips);
     m_lookup->setLineFill(m_settings.lineFill);
     m_lookup->setCategorisedOnly(m_settings.itemsInCategories);
+    m_lookup->setInitialActiveOnly(m_settings.initialListActiveOnly);
     if (m_settings.stockPanel) {
         StockBox = new StockPanel(*m_settings.stockPanel, this);
         StockBox->follow(ItemCodeList);

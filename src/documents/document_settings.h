@@ -106,6 +106,9 @@ struct DocumentSettings {
     bool serialsButton = true;  // the Description cell's button to the product serials
     // The item list offers only the items whose sub-category and category exist.
     bool itemsInCategories = false;
+    // From the moment the window opens the item list offers the active items only (else every
+    // item, inactive ones included, until the first key is released in the code column).
+    bool initialListActiveOnly = false;
     int listAboveFromRow = 7;     // first shown row from which the item list opens above the cell
     int listAboveCellTwips = 3200;  // how far above the row's top it opens there
     int listWidthTwips = 7800;

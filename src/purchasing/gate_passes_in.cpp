@@ -41,6 +41,7 @@ DocumentSettings GatePassesIn::windowSettings()
     s.shownColumns = {LineColumn::ItemCode, LineColumn::Description, LineColumn::Quantity,
                       LineColumn::Unit, LineColumn::Packing};
     s.itemsInCategories = true;
+    s.initialListActiveOnly = true;
     s.listAboveFromRow = s.lineRows; // the list always opens under the cell
     s.listHeightTwips = 2760;
     s.totalBoxName = QStringLiteral("TExc");

@@ -50,6 +50,7 @@ DocumentSettings GatePassesOut::windowSettings()
     s.shownColumns = {LineColumn::ItemCode, LineColumn::Description, LineColumn::Quantity,
                       LineColumn::Unit, LineColumn::Packing};
     s.itemsInCategories = true;
+    s.initialListActiveOnly = true;
     s.listAboveFromRow = s.lineRows; // the list always opens under the cell
     s.listHeightTwips = 2760;
     s.stockPanel = StockPanelSettings{};

@@ -227,6 +227,18 @@ TEST_F(AddInventoryTest, ItemListOpensAtTheCodeCellAndFillsTheLine)
     EXPECT_EQ(cell(0, 5), "2.50");
 }
 
+TEST_F(AddInventoryTest, ItemListOffersInactiveItemsUntilTheFirstKeyInTheCodeColumn)
+{
+    AddInventory& w = openWindow();
+    LookupList* list = w.ItemCodeList;
+    ASSERT_EQ(list->entryCount(), 4);  // the shipped Service item and the three of the firm
+    EXPECT_EQ(list->entryText(3), "TST0003  (Old)");
+    w.Grid->setFocus();
+    w.Grid->setCurrentCell(0, 0);
+    QTest::keyClick(w.Grid, Qt::Key_T);
+    EXPECT_EQ(list->entryCount(), 2);
+}
+
 TEST_F(AddInventoryTest, ItemListEscKeepsTheLineAndLeavingTheColumnHidesIt)
 {
     AddInventory& w = openWindow();
