@@ -90,6 +90,8 @@ DocumentForm::DocumentForm(DocumentSettings settings, QWidget* parent)
     setObjectName(m_settings.windowName);
     setWindowTitle(m_settings.caption);
     buildControls();
+    // The window sees every event of its boxes here; a filter of its own on a box would make
+    // each of them reach its handlers twice.
     qApp->installEventFilter(this);
 }
 

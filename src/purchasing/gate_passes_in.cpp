@@ -63,7 +63,6 @@ GatePassesIn::GatePassesIn(QWidget* parent) : DocumentForm(windowSettings(), par
     takePartyBoxes(party(), PartyNameTxt, PartyAddress, PartyTel);
     for (QLineEdit* box : {D2, D2Dt, D1, D1Dt})
         selectAllOnFocus(box);
-    D2->installEventFilter(this);
 
     ConversionMarks* marks = addConversionMarks(1);
     ConvLbl = marks->ConvLbl;

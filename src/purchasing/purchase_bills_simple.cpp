@@ -66,7 +66,6 @@ PurchaseBillsSimple::PurchaseBillsSimple(DocumentSettings settings, const Totals
     : TradingDocumentForm(std::move(settings), totals, parent)
 {
     takeReferenceHeader(Terms, D1, D1Dt, D2, D2Dt, PartyNameTxt, PartyAddress, PartyTel);
-    D2->installEventFilter(this);
 }
 
 bool PurchaseBillsSimple::eventFilter(QObject* watched, QEvent* event)

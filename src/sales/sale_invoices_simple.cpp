@@ -88,7 +88,6 @@ SaleInvoicesSimple::SaleInvoicesSimple(DocumentSettings settings, const TotalsPa
     : TradingDocumentForm(std::move(settings), totals, parent)
 {
     takeReferenceHeader(Terms, D1, D1Dt, D2, D2Dt, PartyNameTxt, PartyAddress, PartyTel);
-    D1->installEventFilter(this);
 }
 
 bool SaleInvoicesSimple::eventFilter(QObject* watched, QEvent* event)

@@ -328,6 +328,23 @@ TEST_F(PurchaseBillsTest, LeavingTheOrderNumberFillsTheOrdersDate)
     }
 }
 
+TEST_F(PurchaseBillsTest, OneFocusOutLooksTheOrderUpOnce)
+{
+    m_db.addDocument(92, QDate(2024, 3, 5), {}, false, true, 1, 44);
+    // Each look-up fills the date box; emptying it after each fill counts the fills.
+    int fills = 0;
+    QObject::connect(w().D2Dt, &QLineEdit::textChanged, w().D2Dt, [&fills, this](const QString& text) {
+        if (text.isEmpty())
+            return;
+        ++fills;
+        w().D2Dt->clear();
+    });
+    w().D2->setFocus();
+    w().D2->setText(QStringLiteral("44"));
+    w().Desc->setFocus();
+    EXPECT_EQ(fills, 1);
+}
+
 TEST_F(PurchaseBillsTest, CarriageAndTheAmountBoxesTakeOnlyAmounts)
 {
     struct Case {
