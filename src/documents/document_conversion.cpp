@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QWidget>
 #include <stdexcept>
@@ -401,6 +402,8 @@ bool ConversionRunner::run(bool openTarget)
     if (!pending() || m_running)
         return false;
     m_running = true;
+    // A target window that fails to open must not leave every later conversion ignored.
+    const auto done = qScopeGuard([this] { m_running = false; });
     m_timer->setEnabled(false);
     const qint64 source = m_pendingTranNo;
     m_pendingTranNo = 0;
@@ -411,7 +414,6 @@ bool ConversionRunner::run(bool openTarget)
     const QString target = QString::fromLatin1(settings().targetWindow);
     if (openTarget && result.ok() && WindowRegistry::instance().isRegistered(target))
         OpenDocumentWindow(target, result.tranNo, 0); // a conversion opens its target unasked
-    m_running = false;
     return true;
 }
 

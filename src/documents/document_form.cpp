@@ -90,6 +90,8 @@ DocumentForm::DocumentForm(DocumentSettings settings, QWidget* parent)
     setObjectName(m_settings.windowName);
     setWindowTitle(m_settings.caption);
     buildControls();
+    // The window sees every event of its boxes here; a filter of its own on a box would make
+    // each of them reach its handlers twice.
     qApp->installEventFilter(this);
 }
 
@@ -337,12 +339,14 @@ void DocumentForm::buildControls()
                        },
                        [this](int row) { recalcLine(row); },
                        [this](int row, const ChosenItem& item) { lineFilled(row, item); }});
+    m_lines->setOperandsAsShown(m_settings.operandsAsShown);
     m_lookup = new GridItemLookup(this, Grid, ItemCodeList, m_settings.defaultRateField,
                                   m_settings.listAboveFromRow,
                                   [this](const ChosenItem& item) { m_lines->fillLine(item); },
                                   m_settings.listAboveCellTwips);
     m_lookup->setLineFill(m_settings.lineFill);
     m_lookup->setCategorisedOnly(m_settings.itemsInCategories);
+    m_lookup->setInitialActiveOnly(m_settings.initialListActiveOnly);
     if (m_settings.stockPanel) {
         StockBox = new StockPanel(*m_settings.stockPanel, this);
         StockBox->follow(ItemCodeList);
@@ -353,6 +357,7 @@ void DocumentForm::buildControls()
             more->grid, [this](const QString& code, ChosenItem& item) { return lookUpItem(code, item); },
             [this] { UpdateTotals(); }, this);
         DocumentLines* lines = more->lines;
+        lines->setOperandsAsShown(m_settings.operandsAsShown);
         more->lookup = new GridItemLookup(this, more->grid, ItemCodeList, m_settings.defaultRateField,
                                           more->settings.listAboveFromRow,
                                           [lines](const ChosenItem& item) { lines->fillLine(item); },

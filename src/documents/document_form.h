@@ -4,9 +4,10 @@
 #include "documents/document_settings.h"
 #include "documents/document_writer.h"
 
+#include <QDialog>
+#include <QLineEdit>  // headerBox's default type
 #include <QPointer>
 #include <QSet>
-#include <QDialog>
 #include <QWidget>
 
 #include <functional>
@@ -29,7 +30,6 @@ class QFrame;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class SerialsPopup;
 class StockPanel;

@@ -277,9 +277,12 @@ void DocumentLines::RecalcLine()
 
 void DocumentLines::standardRecalc(int row)
 {
-    // Quantity and rate enter as their cells show them, to two decimals.
-    const double q = round2(numberOf(m_grid->cellText(row, LineColumn::Quantity)));
-    const double r = round2(numberOf(m_grid->cellText(row, LineColumn::Rate)));
+    double q = numberOf(m_grid->cellText(row, LineColumn::Quantity));
+    double r = numberOf(m_grid->cellText(row, LineColumn::Rate));
+    if (m_operandsAsShown) {
+        q = round2(q);
+        r = round2(r);
+    }
     const double amount = round2(q * r);
     m_grid->setCellValue(row, LineColumn::Amount, amount);
     const std::optional<double> rate = parseNumber(m_grid->cellText(row, LineColumn::DiscRate));

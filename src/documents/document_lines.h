@@ -91,6 +91,8 @@ public:
                   QObject* parent = nullptr);
 
     void setRules(Rules rules) { m_rules = std::move(rules); }
+    // Quantity and rate enter standardRecalc at the two decimals their cells show.
+    void setOperandsAsShown(bool asShown) { m_operandsAsShown = asShown; }
 
     // Fills the current row with a chosen item, then RecalcLine.
     void fillLine(const ChosenItem& item);
@@ -101,7 +103,7 @@ public:
     // fills the line.
     bool standardEditRule(int col);
     bool standardValueRule(int col);
-    // Amount = quantity × rate; Discount = Disc % of it when a rate is given; Value Excl. Tax
+    // Amount = quantity × rate, to two decimals; Discount = Disc % of it when a rate is given; Value Excl. Tax
     // = Amount − Discount.
     void standardRecalc(int row);
     // The sum of a field over every line (empty cells count nothing).
@@ -122,4 +124,5 @@ private:
     ItemLookup m_lookup;
     std::function<void()> m_updateTotals;
     Rules m_rules;
+    bool m_operandsAsShown = false;
 };

@@ -108,12 +108,18 @@ struct DocumentSettings {
     bool serialsButton = true;  // the Description cell's button to the product serials
     // The item list offers only the items whose sub-category and category exist.
     bool itemsInCategories = false;
+    // From the moment the window opens the item list offers the active items only (else every
+    // item, inactive ones included, until the first key is released in the code column).
+    bool initialListActiveOnly = false;
     int listAboveFromRow = 7;     // first shown row from which the item list opens above the cell
     int listAboveCellTwips = 3200;  // how far above the row's top it opens there
     int listWidthTwips = 7800;
     int listHeightTwips = 3210;
     QString lineCondition;     // further condition on the lines a saved document shows
     int lineRows = 500;
+    // Quantity and rate enter a line's amount at the two decimals their cells show (else as
+    // stored; the amount is rounded to two decimals either way).
+    bool operandsAsShown = false;
     // A value a cell rule refuses stays typed in its cell, in editing (else the old one returns).
     bool keepRefusedText = false;
     // The stock panel beside the item list, and the short-stock warning on the quantity.

@@ -113,7 +113,7 @@ Recordset GridItemLookup::items(const QString& rateField, const QString& text, b
 void GridItemLookup::loadAll()
 {
     try {
-        m_list->setSource(items(m_rateField, {}, false, m_fills, m_categorised));
+        m_list->setSource(items(m_rateField, {}, m_initialActiveOnly, m_fills, m_categorised));
     } catch (const DbError&) {
         // The list stays empty; typed codes are still accepted from the shared item list.
     }

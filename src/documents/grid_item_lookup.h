@@ -38,7 +38,11 @@ public:
     // The list offers only the items whose sub-category and category exist.
     void setCategorisedOnly(bool categorised);
 
-    // Fills the list with every item, as when the window opens.
+    // Until the first key in the code column the list offers the active items only (else every
+    // item, active or not).
+    void setInitialActiveOnly(bool activeOnly) { m_initialActiveOnly = activeOnly; }
+
+    // Fills the list as when the window opens.
     void loadAll();
 
 private:
@@ -58,4 +62,5 @@ private:
     std::function<void(const ChosenItem&)> m_fill;
     std::vector<LineFill> m_fills;
     bool m_categorised = false;
+    bool m_initialActiveOnly = false;
 };

@@ -7,6 +7,7 @@
 #include "ui/window_registry.h"
 
 #include <QMetaObject>
+#include <QScopeGuard>
 #include <QWidget>
 
 QWidget* OpenDocumentWindow(const QString& windowName, qint64 tranNo, int browseRight)
@@ -19,12 +20,13 @@ QWidget* OpenDocumentWindow(const QString& windowName, qint64 tranNo, int browse
     AppState& state = AppState::instance();
     state.LedgerRef = tranNo;
     state.LOpen = true;
+    // A window that fails to build must not leave later windows opening on this document.
+    const auto opened = qScopeGuard([&state] { state.LOpen = false; });
     // A window made by this request loaded the document as it started; only one already
     // open is asked, so that a missing document is reported once.
     const bool wasOpen = registry.isOpen(windowName);
     QWidget* window = registry.activate(windowName);
     if (window && wasOpen)
         QMetaObject::invokeMethod(window, "LoadDocument", Qt::DirectConnection);
-    state.LOpen = false;
     return window;
 }

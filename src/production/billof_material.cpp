@@ -78,6 +78,7 @@ DocumentSettings BillofMaterial::windowSettings()
     s.keepConversionMarks = false;
     s.quantityField = QStringLiteral("StockOut");
     s.defaultRateField = QStringLiteral("ValuationCost2");
+    s.initialListActiveOnly = true;
     s.listAboveFromRow = s.lineRows;  // the list opens under the cell on every row
     s.totalBoxName = QStringLiteral("TExc");
     s.find = FindBillMaterial();

@@ -38,6 +38,8 @@ DocumentSettings InventoryIssueNotes::windowSettings()
     s.headerTexts = {requisition};
     s.quantityField = QStringLiteral("StockOut");
     s.defaultRateField = QStringLiteral("ValuationCost2");
+    s.itemsInCategories = true;
+    s.initialListActiveOnly = true;
     // A stock document rewrites every header column but the creator's on an edit.
     s.keepConversionMarks = false;
     s.listHeightTwips = 2760;

@@ -28,6 +28,7 @@ DocumentSettings MaterialReturns::windowSettings()
     s.listHeightTwips = 3210;
     // A return is taken whatever the stock in hand: no balance is shown.
     s.stockPanel.reset();
+    s.itemsInCategories = false;  // its list reads the items alone
     s.find = FindMaterialReturns();
     s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
         return std::make_unique<MaterialReturn>(window);

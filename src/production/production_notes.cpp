@@ -18,6 +18,7 @@ DocumentSettings ProductionNotes::windowSettings()
     s.headerTexts = {{QStringLiteral("D1"), QStringLiteral("Reference No."), QStringLiteral("D1"), 100}};
     s.quantityField = QStringLiteral("StockIn");
     s.defaultRateField = QStringLiteral("ValuationCost2");
+    s.initialListActiveOnly = true;
     // Every header column but the creator's is written again on an edit.
     s.keepConversionMarks = false;
     s.find = FindProductionNotes();

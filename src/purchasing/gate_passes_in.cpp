@@ -41,6 +41,7 @@ DocumentSettings GatePassesIn::windowSettings()
     s.shownColumns = {LineColumn::ItemCode, LineColumn::Description, LineColumn::Quantity,
                       LineColumn::Unit, LineColumn::Packing};
     s.itemsInCategories = true;
+    s.initialListActiveOnly = true;
     s.listAboveFromRow = s.lineRows; // the list always opens under the cell
     s.listHeightTwips = 2760;
     s.totalBoxName = QStringLiteral("TExc");
@@ -62,7 +63,6 @@ GatePassesIn::GatePassesIn(QWidget* parent) : DocumentForm(windowSettings(), par
     takePartyBoxes(party(), PartyNameTxt, PartyAddress, PartyTel);
     for (QLineEdit* box : {D2, D2Dt, D1, D1Dt})
         selectAllOnFocus(box);
-    D2->installEventFilter(this);
 
     ConversionMarks* marks = addConversionMarks(1);
     ConvLbl = marks->ConvLbl;

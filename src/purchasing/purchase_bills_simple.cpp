@@ -40,6 +40,7 @@ DocumentSettings PurchaseBillsSimple::windowSettings()
     // The item list opens under the code cell on every row.
     s.listAboveFromRow = s.lineRows;
     s.listHeightTwips = 2760;
+    s.operandsAsShown = true;
     s.totalBoxName = QStringLiteral("TExc");
     s.find = FindPurchasesSimple();
     s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
@@ -65,7 +66,6 @@ PurchaseBillsSimple::PurchaseBillsSimple(DocumentSettings settings, const Totals
     : TradingDocumentForm(std::move(settings), totals, parent)
 {
     takeReferenceHeader(Terms, D1, D1Dt, D2, D2Dt, PartyNameTxt, PartyAddress, PartyTel);
-    D2->installEventFilter(this);
 }
 
 bool PurchaseBillsSimple::eventFilter(QObject* watched, QEvent* event)

@@ -32,6 +32,7 @@ DocumentSettings PurchaseOrders::windowSettings()
     s.invledger = [] { return 1; };
     s.defaultRateField = QStringLiteral("PurchasePrice");
     s.serialsButton = false;
+    s.initialListActiveOnly = true;
     s.listAboveFromRow = s.lineRows;
     s.listHeightTwips = 2760;
     s.totalBoxName = QStringLiteral("TExc");

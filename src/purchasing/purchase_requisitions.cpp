@@ -54,6 +54,7 @@ DocumentSettings PurchaseRequisitions::windowSettings()
                       LineColumn::Unit, SupplierColumn};
     s.serialsButton = false;
     s.keepRefusedText = true;
+    s.operandsAsShown = true;
     s.totalsShown = false;
     s.find = FindPRequisitions();
     s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {

@@ -50,6 +50,7 @@ DocumentSettings GatePassesOut::windowSettings()
     s.shownColumns = {LineColumn::ItemCode, LineColumn::Description, LineColumn::Quantity,
                       LineColumn::Unit, LineColumn::Packing};
     s.itemsInCategories = true;
+    s.initialListActiveOnly = true;
     s.listAboveFromRow = s.lineRows; // the list always opens under the cell
     s.listHeightTwips = 2760;
     s.stockPanel = StockPanelSettings{};
@@ -87,7 +88,6 @@ GatePassesOut::GatePassesOut(QWidget* parent) : DocumentForm(windowSettings(), p
     takePartyBoxes(party(), PartyNameTxt, PartyAddress, PartyTel);
     for (QLineEdit* box : {D1, D1Dt, D2, D2Dt, PartyTel})
         selectAllOnFocus(box);
-    D1->installEventFilter(this);
     GSTLbl = qobject_cast<QLabel*>(
         static_cast<QFormLayout*>(party()->layout())->labelForField(PartyTel));
     GSTLbl->setObjectName(QStringLiteral("GSTLbl"));

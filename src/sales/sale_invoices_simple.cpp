@@ -45,6 +45,7 @@ DocumentSettings SaleInvoicesSimple::windowSettings()
     s.quantityField = QStringLiteral("StockOut");
     s.defaultRateField = QStringLiteral("SellingPrice");
     s.shownColumns = {0, 2, 3, 4, 5, 6, 7, 8, 9};
+    s.initialListActiveOnly = true;
     // The item list opens under the code cell on every row.
     s.listAboveFromRow = s.lineRows;
     s.listHeightTwips = 2760;
@@ -87,7 +88,6 @@ SaleInvoicesSimple::SaleInvoicesSimple(DocumentSettings settings, const TotalsPa
     : TradingDocumentForm(std::move(settings), totals, parent)
 {
     takeReferenceHeader(Terms, D1, D1Dt, D2, D2Dt, PartyNameTxt, PartyAddress, PartyTel);
-    D1->installEventFilter(this);
 }
 
 bool SaleInvoicesSimple::eventFilter(QObject* watched, QEvent* event)

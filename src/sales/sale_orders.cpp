@@ -35,6 +35,7 @@ DocumentSettings SaleOrders::windowSettings()
     s.quantityField = QStringLiteral("StockOut");
     s.defaultRateField = QStringLiteral("SellingPrice");
     s.serialsButton = false;
+    s.initialListActiveOnly = true;
     s.listAboveFromRow = s.lineRows;
     s.listHeightTwips = 2760;
     s.keepRefusedText = true;

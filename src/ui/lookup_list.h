@@ -3,12 +3,12 @@
 #include "data/recordset.h"
 #include "ui/data_list.h"
 
+#include <QLineEdit>  // box() casts to it
 #include <QPointer>
 #include <QString>
 
 #include <functional>
 
-class QLineEdit;
 class OneShotTimer;
 
 // A lookup list: the drop-down data list of a box where the user types (a text box, or the

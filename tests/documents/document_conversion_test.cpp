@@ -1,6 +1,7 @@
 #include "data/database.h"
 #include "documents/document_conversion.h"
 #include "documents/document_writer.h"
+#include "documents/open_document.h"
 #include "support/message_double.h"
 #include "support/temp_database.h"
 #include "ui/app_state.h"
@@ -501,6 +502,38 @@ TEST_F(ConversionRunnerTest, AFailureIsShownAndNothingOpens)
     toChallan.start(invoice);
     ASSERT_TRUE(done.wait(2000));
     EXPECT_TRUE(done.first().first().value<ConversionResult>().ok());
+}
+
+// A target window that fails to build leaves no flag behind: the next conversion runs and
+// opens its target on the document asked for.
+TEST_F(ConversionRunnerTest, ATargetThatFailsToOpenLeavesLaterConversionsFree)
+{
+    const qint64 challan = source(94);
+    QWidget window;
+    ConversionRunner runner(C::DeliveryChallanToSaleInvoice, &window, 10);
+    bool failing = true;
+    WindowRegistry::instance().registerWindow("SaleInvoicesSimple", [&failing]() -> QWidget* {
+        if (failing)
+            throw DbError(QStringLiteral("disk I/O error"));
+        return new TargetStandIn;
+    });
+    runner.start(challan);
+    EXPECT_THROW(runner.runNow(), DbError);
+    EXPECT_FALSE(AppState::instance().LOpen);
+    EXPECT_EQ(invoices(), 1);
+
+    failing = false;
+    runner.start(challan);
+    EXPECT_TRUE(runner.runNow());
+    EXPECT_EQ(invoices(), 2);
+    ASSERT_EQ(TargetStandIn::shown.size(), 1);
+    EXPECT_FALSE(AppState::instance().LOpen);
+
+    // Opened directly, the same.
+    WindowRegistry::instance().closeAll();
+    failing = true;
+    EXPECT_THROW(OpenDocumentWindow(QStringLiteral("SaleInvoicesSimple"), 7, 0), DbError);
+    EXPECT_FALSE(AppState::instance().LOpen);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "production/inventory_issue_notes.h"
 #include "report/report_runner.h"
 #include "ui/data_combo.h"
+#include "ui/lookup_list.h"
 #include "ui/modal_runner.h"
 
 #include <QCheckBox>
@@ -316,6 +317,18 @@ TEST_F(IssueNotesTest, FindIssuesListsIssueNotesAndOpensTheChosenOne)
 
 // The balance in hand of the highlighted item stands beside the item list; a larger quantity
 // is warned about and still taken.
+TEST_F(IssueNotesTest, ItemListOffersOnlyActiveCategorisedItemsFromTheStart)
+{
+    db().execute(QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, Status, CatID, SubCatID) "
+                                "VALUES ('TST0004', 'Loose', 0, 'GONE', 'GONE01')"));
+    InventoryIssueNotes& n = open();
+    // Not the inactive TST0003 nor TST0004, whose category is gone.
+    QStringList entries;
+    for (int i = 0; i < n.ItemCodeList->entryCount(); ++i)
+        entries << n.ItemCodeList->entryText(i);
+    EXPECT_EQ(entries, (QStringList{"Service  (Service)", "TST0001  (Bolt)", "TST0002  (Nut)"}));
+}
+
 TEST_F(IssueNotesTest, WarnsOfAQuantityAboveTheBalanceInHandAndTakesIt)
 {
     m_db.addDocument(45, QDate(2024, 1, 1), {{QStringLiteral("TST0001"), 3, {}, 7.5}});

@@ -137,11 +137,10 @@ TEST_F(ProductionRunTest, CostFiguresAndTheEqualityCheck)
         bool saves;
     } cases[] = {
         {"empty run", {}, "0", "0", "0", nullptr, nullptr, "0.00", "0.00", "0.00", true},
-        {"priced at cost", {{"A0001", "1", "10"}, {"B0001", "1.05", "5"}}, "2", "1", "0", "5", "3.65",
+        {"priced at cost", {{"A0001", "1", "10"}, {"B0001", "1.05", "5"}}, "2", "1", "0", "3", "6.0833",
          "15.25", "18.25", "18.25", true},
-        // The rate enters as the 6.08 it shows.
-        {"a cent short", {{"A0001", "1", "10"}, {"B0001", "1.05", "5"}}, "2", "1", "0", "3", "6.0833", "15.25",
-         "18.25", "18.24", false},
+        {"a cent short", {{"A0001", "1", "10"}, {"B0001", "1.05", "5"}}, "2", "1", "0", "3", "6.08", "15.25", "18.25",
+         "18.24", false},
         {"outsourced", {{"A0001", "2", "10"}}, "0", "0", "7.5", "1", "27.5", "20.00", "27.50", "27.50", true},
     };
     exec("INSERT INTO Transactions (TranType, DocNo, text1) VALUES (32, 1, 'Acme Works')");

@@ -146,6 +146,38 @@ TEST_F(PurchaseBillsTest, TheTotalsChainFromLinesToBalance)
     }
 }
 
+TEST_F(PurchaseBillsTest, QuantityAndRateEnterWithTheTwoDecimalsTheyShow)
+{
+    db().execute(QStringLiteral("UPDATE StockLevel3 SET PurchasePrice = 12.346 WHERE ItemCode = 'TST0002'"));
+    AppState::instance().InvListRst.load();
+    line(0, QStringLiteral("TST0002"), QStringLiteral("3"));
+    EXPECT_EQ(w().Grid->displayText(0, 5), "12.35");
+    EXPECT_EQ(w().Grid->displayText(0, 6), "37.05");
+    EXPECT_EQ(totals().GrTot->text(), "37.05");
+
+    // Negatives keep their sign; each case would round otherwise from the raw operands.
+    struct Case {
+        const char* quantity;
+        const char* rate;  // empty: the rate stays
+        const char* amount;
+        const char* total;
+    } cases[] = {
+        {"-3", "", "(37.05)", " (37.05)"},     // not -37.04
+        {"1.005", "3", "3.03", "3.03"},        // 1.01 x 3, not 3.02
+        {"2", "-0.125", "(0.26)", " (0.26)"},  // -0.13 x 2, not -0.25
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        ASSERT_TRUE(typeCell(0, 3, QString::fromLatin1(c.quantity)));
+        if (*c.rate) {
+            ASSERT_TRUE(typeCell(0, 5, QString::fromLatin1(c.rate)));
+        }
+        EXPECT_EQ(w().Grid->displayText(0, 6), c.amount);
+        EXPECT_EQ(w().Grid->displayText(0, 9), c.amount);
+        EXPECT_EQ(totals().GrTot->text(), c.total);
+    }
+}
+
 TEST_F(PurchaseBillsTest, TheGridsDiscountRules)
 {
     // Without an item nothing but the code may be edited.
@@ -294,6 +326,23 @@ TEST_F(PurchaseBillsTest, LeavingTheOrderNumberFillsTheOrdersDate)
         EXPECT_EQ(w().D2Dt->text(), c.date);
         EXPECT_EQ(w().D2->text(), c.typed);
     }
+}
+
+TEST_F(PurchaseBillsTest, OneFocusOutLooksTheOrderUpOnce)
+{
+    m_db.addDocument(92, QDate(2024, 3, 5), {}, false, true, 1, 44);
+    // Each look-up fills the date box; emptying it after each fill counts the fills.
+    int fills = 0;
+    QObject::connect(w().D2Dt, &QLineEdit::textChanged, w().D2Dt, [&fills, this](const QString& text) {
+        if (text.isEmpty())
+            return;
+        ++fills;
+        w().D2Dt->clear();
+    });
+    w().D2->setFocus();
+    w().D2->setText(QStringLiteral("44"));
+    w().Desc->setFocus();
+    EXPECT_EQ(fills, 1);
 }
 
 TEST_F(PurchaseBillsTest, CarriageAndTheAmountBoxesTakeOnlyAmounts)

@@ -120,11 +120,11 @@ TEST_F(AddInventoryTest, LineAndTotalFollowEveryAcceptedValue)
     EXPECT_EQ(cell(0, 6), "7.50");
     EXPECT_EQ(w.TInc->text(), "7.50");
     typeLine(1, QStringLiteral("TST0002"), QStringLiteral("1"), QStringLiteral("1000"));
-    ASSERT_TRUE(typeCell(0, 5, QStringLiteral("78.1866666")));  // enters as 78.19
-    EXPECT_EQ(cell(0, 6), "234.57");
-    EXPECT_EQ(w.TInc->text(), "1234.57");
-    EXPECT_EQ(w.AmtWords->text(), "Dollars one thousand, two hundred thirty-four and 57/100 only.");
-    EXPECT_DOUBLE_EQ(w.total(), 1234.57);
+    ASSERT_TRUE(typeCell(0, 5, QStringLiteral("78.1866666")));
+    EXPECT_EQ(cell(0, 6), "234.56");
+    EXPECT_EQ(w.TInc->text(), "1234.56");
+    EXPECT_EQ(w.AmtWords->text(), "Dollars one thousand, two hundred thirty-four and 56/100 only.");
+    EXPECT_DOUBLE_EQ(w.total(), 1234.56);
 
     // The user selects the second line and presses Delete.
     w.Grid->setFocus();
@@ -132,43 +132,26 @@ TEST_F(AddInventoryTest, LineAndTotalFollowEveryAcceptedValue)
     QTest::keyClick(w.Grid, Qt::Key_Delete);
     EXPECT_EQ(w.Grid->realRows(), 1);
     EXPECT_EQ(cell(0, 0), "TST0001");
-    EXPECT_EQ(w.TInc->text(), "234.57");
+    EXPECT_EQ(w.TInc->text(), "234.56");
 
     ASSERT_TRUE(typeCell(0, 3, QStringLiteral("-3")));
-    EXPECT_EQ(w.TInc->text(), " (234.57)");
-    EXPECT_EQ(w.AmtWords->text(), "Dollars minus two hundred thirty-four and 57/100 only.");
+    EXPECT_EQ(w.TInc->text(), " (234.56)");
+    EXPECT_EQ(w.AmtWords->text(), "Dollars minus two hundred thirty-four and 56/100 only.");
 }
 
-TEST_F(AddInventoryTest, QuantityAndRateEnterWithTheTwoDecimalsTheyShow)
+TEST_F(AddInventoryTest, QuantityAndRateEnterTheAmountAsStored)
 {
     db().execute(QStringLiteral("UPDATE StockLevel3 SET ValuationCost2 = 12.346 WHERE ItemCode = 'TST0002'"));
     AppState::instance().InvListRst.load();
     AddInventory& w = openWindow();
     typeLine(0, QStringLiteral("TST0002"), QStringLiteral("3"));
     EXPECT_EQ(cell(0, 5), "12.35");
-    EXPECT_EQ(cell(0, 6), "37.05");
-    EXPECT_EQ(w.TInc->text(), "37.05");
-
-    // Negatives keep their sign; each case would round otherwise from the raw operands.
-    struct Case {
-        const char* quantity;
-        const char* rate;  // empty: the rate stays
-        const char* amount;
-        const char* total;
-    } cases[] = {
-        {"-3", "", "(37.05)", " (37.05)"},      // not -37.04
-        {"1.005", "3", "3.03", "3.03"},         // 1.01 x 3, not 3.02
-        {"2", "-0.125", "(0.26)", " (0.26)"},  // -0.13 x 2, not -0.25
-    };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(typeCell(0, 3, QString::fromLatin1(c.quantity))) << c.quantity;
-        if (*c.rate) {
-            ASSERT_TRUE(typeCell(0, 5, QString::fromLatin1(c.rate))) << c.rate;
-        }
-        EXPECT_EQ(cell(0, 6), c.amount) << c.quantity;
-        EXPECT_EQ(cell(0, 9), c.amount) << c.quantity;
-        EXPECT_EQ(w.TInc->text(), c.total) << c.quantity;
-    }
+    EXPECT_EQ(cell(0, 6), "37.04");  // 37.038, not 12.35 x 3
+    EXPECT_EQ(w.TInc->text(), "37.04");
+    ASSERT_TRUE(typeCell(0, 3, QStringLiteral("-3")));
+    EXPECT_EQ(cell(0, 6), "(37.04)");
+    EXPECT_EQ(cell(0, 9), "(37.04)");
+    EXPECT_EQ(w.TInc->text(), " (37.04)");
 }
 
 TEST_F(AddInventoryTest, DiscountColumnsFollowTheirRules)
@@ -242,6 +225,18 @@ TEST_F(AddInventoryTest, ItemListOpensAtTheCodeCellAndFillsTheLine)
     EXPECT_EQ(cell(0, 2), "Bolt");
     EXPECT_EQ(cell(0, 3), "0.00");
     EXPECT_EQ(cell(0, 5), "2.50");
+}
+
+TEST_F(AddInventoryTest, ItemListOffersInactiveItemsUntilTheFirstKeyInTheCodeColumn)
+{
+    AddInventory& w = openWindow();
+    LookupList* list = w.ItemCodeList;
+    ASSERT_EQ(list->entryCount(), 4);  // the shipped Service item and the three of the firm
+    EXPECT_EQ(list->entryText(3), "TST0003  (Old)");
+    w.Grid->setFocus();
+    w.Grid->setCurrentCell(0, 0);
+    QTest::keyClick(w.Grid, Qt::Key_T);
+    EXPECT_EQ(list->entryCount(), 2);
 }
 
 TEST_F(AddInventoryTest, ItemListEscKeepsTheLineAndLeavingTheColumnHidesIt)
