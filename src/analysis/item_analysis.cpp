@@ -127,7 +127,7 @@ void ItemAnalysis::buildControls()
     page->addWidget(DetailGrid, 1);
     page->addWidget(DetailTotals);
     setTabOrder(ICode, IName);
-    setTabOrder(IName, SelectionOpt.value(0));
+    setSelectionTabOrder(IName);
 
     m_items = new ItemLookup(this, QStringLiteral("ItemCodeList"), QStringLiteral("InvCodeTxt"),
                              sharedItemListValidator());
@@ -175,7 +175,7 @@ bool ItemAnalysis::validRequest(const QString& verb)
                           QStringLiteral("Select a valid employee to %1 analysis").arg(verb));
 }
 
-void ItemAnalysis::LoadAnalysis()
+bool ItemAnalysis::LoadAnalysis()
 {
     Recordset rows;
     try {
@@ -183,7 +183,7 @@ void ItemAnalysis::LoadAnalysis()
     } catch (const DbError& error) {
         // The previous result stays on screen.
         Messages::information(error.message(), QStringLiteral("Cannot Display"), this);
-        return;
+        return false;
     }
     m_source->unbind(LTranNo);
     m_source->unbind(LTranType);
@@ -195,6 +195,7 @@ void ItemAnalysis::LoadAnalysis()
     m_source->bind(LTranNo, QStringLiteral("TranNo"));
     m_source->bind(LTranType, QStringLiteral("TranType"));
     ShowAnalysisTotals();
+    return true;
 }
 
 // Added up on a copy, so that the grid's current line stays; an empty value adds nothing.
@@ -224,8 +225,11 @@ void ItemAnalysis::PrintBttn_Click()
 {
     if (!validRequest(QStringLiteral("print")))
         return;
-    LoadAnalysis();
+    const bool loaded = LoadAnalysis();
     m_items->hideList();
+    // Never a preview of an earlier result under the new heading.
+    if (!loaded)
+        return;
     AppState::instance().SaleOrPurchase = m_settings.side->sideCode;
     ItemAnalysisHeader header{IName->text(), SelectionOpt.value(3)->isChecked(), DateFrom->date(),
                               DateTo->date()};

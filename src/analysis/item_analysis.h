@@ -59,7 +59,8 @@ public slots:
     void LedgerBttn_Click();
     void TrialBttn_Click();
     void DetailGrid_DblClick();
-    void LoadAnalysis();
+    // False when the rows could not be read (the previous result stays, the user told).
+    bool LoadAnalysis();
     void ShowAnalysisTotals();
 
 private:

@@ -11,14 +11,16 @@
 
 Recordset partyEntries(const QString& text)
 {
-    QString sql = QStringLiteral("SELECT text1 AS Text1, text2 AS Text2 FROM Transactions");
+    // One entry per name and address, letter case aside, shown as first spelled in that order.
+    QString sql = QStringLiteral("SELECT MIN(text1) AS Text1, MIN(text2) AS Text2 FROM Transactions");
     QVariantList params;
     if (!text.isEmpty()) {
         sql += QStringLiteral(" WHERE text1 LIKE ? ESCAPE '\\'");
         params << containsPattern(text);
     }
-    sql += QStringLiteral(" GROUP BY text1, text2 HAVING text1 IS NOT NULL OR text2 IS NOT NULL "
-                          "ORDER BY text1 COLLATE NOCASE, text1");
+    sql += QStringLiteral(" GROUP BY text1 COLLATE NOCASE, text2 COLLATE NOCASE "
+                          "HAVING Text1 IS NOT NULL OR Text2 IS NOT NULL "
+                          "ORDER BY Text1 COLLATE NOCASE, Text1");
     return Database::instance().query(sql, params);
 }
 

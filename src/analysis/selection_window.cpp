@@ -73,13 +73,23 @@ QGridLayout* SelectionWindow::selectionLayout()
     grid->addWidget(DateFrom, 2, 1);
     grid->addWidget(EndLbl, 2, 2, Qt::AlignCenter);
     grid->addWidget(DateTo, 2, 3);
-    setTabOrder(SelectionOpt.value(0), Acc);
-    setTabOrder(Acc, SelectionOpt.value(1));
-    setTabOrder(SelectionOpt.value(1), EmployeeList);
-    setTabOrder(EmployeeList, SelectionOpt.value(3));
-    setTabOrder(SelectionOpt.value(3), DateFrom);
-    setTabOrder(DateFrom, DateTo);
+    setSelectionTabOrder();
     return grid;
+}
+
+void SelectionWindow::setSelectionTabOrder(QWidget* first)
+{
+    // Each call moves only its second widget, so the chain is laid from its start.
+    QWidget* before = first;
+    for (QWidget* next : {static_cast<QWidget*>(SelectionOpt.value(0)), static_cast<QWidget*>(Acc),
+                          static_cast<QWidget*>(SelectionOpt.value(1)),
+                          static_cast<QWidget*>(EmployeeList),
+                          static_cast<QWidget*>(SelectionOpt.value(3)),
+                          static_cast<QWidget*>(DateFrom), static_cast<QWidget*>(DateTo)}) {
+        if (before)
+            setTabOrder(before, next);
+        before = next;
+    }
 }
 
 void SelectionWindow::loadSelection()

@@ -42,6 +42,8 @@ protected:
 
     // The three options beside their boxes, one beneath the other.
     QGridLayout* selectionLayout();
+    // Tab goes through the options and their boxes from the top, after `first` when given.
+    void setSelectionTabOrder(QWidget* first = nullptr);
     // The employees listed, the period from the books' opening date to today, every option
     // clear and its boxes disabled.
     void loadSelection();

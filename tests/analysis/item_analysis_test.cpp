@@ -401,8 +401,9 @@ TEST_F(ItemAnalysisTest, PartyBoxListsNamesInUseAndTakesTheNameAlone)
     QApplication::setActiveWindow(&w);
     tick(w, 0);
     LookupList* list = w.partyLookup()->list();
-    // Every name and address pair of every kind; the opening balances carry an empty name.
-    EXPECT_EQ(list->entryCount(), 7);
+    // Every name and address pair of every kind, letter case aside; the opening balances carry
+    // an empty name.
+    EXPECT_EQ(list->entryCount(), 6);
 
     w.Acc->setFocus();
     QTest::keyClicks(w.Acc, "CUST");
@@ -410,10 +411,8 @@ TEST_F(ItemAnalysisTest, PartyBoxListsNamesInUseAndTakesTheNameAlone)
     QStringList shown;
     for (int i = 0; i < list->entryCount(); ++i)
         shown << list->entryText(i);
-    EXPECT_EQ(shown.size(), 3);
-    EXPECT_TRUE(shown.contains("cust one") && shown.contains("Cust One"))
-        << shown.join('|').toStdString();
-    EXPECT_EQ(shown.last(), "Cust Two");
+    // "cust one" and "Cust One" at one address are one entry.
+    EXPECT_EQ(shown, QStringList({"Cust One", "Cust Two"}));
 
     // Esc hides on its press; its release lists again.
     QTest::keyPress(w.Acc, Qt::Key_Escape);
@@ -424,7 +423,7 @@ TEST_F(ItemAnalysisTest, PartyBoxListsNamesInUseAndTakesTheNameAlone)
     // Down enters the list; Enter takes the name and goes on to the employee option.
     QTest::keyClick(w.Acc, Qt::Key_Down);
     EXPECT_TRUE(list->hasFocus());
-    list->setSelectedIndex(2);
+    list->setSelectedIndex(1);
     emit list->Click();
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(w.Acc->text(), "Cust Two");
@@ -520,3 +519,39 @@ TEST_F(ItemAnalysisTest, SaleAnalysisPrintsItsOwnReferencesAndAnEmptyAnalysisPri
 }
 
 } // namespace
+
+TEST_F(ItemAnalysisTest, TabGoesThroughTheChoicesFromTheTop)
+{
+    ItemAnalysis& w = *open("InventoryPurchAnalysis");
+    // The window's controls that take the focus, in the order Tab reaches them (the editors
+    // inside a combo or a date box are Qt's own).
+    QStringList chain;
+    for (QWidget* at = w.ICode; chain.size() < 9; at = at->nextInFocusChain()) {
+        const QString name = at->objectName();
+        if (at->focusPolicy() != Qt::NoFocus && !name.isEmpty() && !name.startsWith("qt_"))
+            chain << at->objectName();
+    }
+    EXPECT_EQ(chain, QStringList({"ICode", "IName", "SelectionOpt_0", "Acc", "SelectionOpt_1",
+                                  "EmployeeList", "SelectionOpt_3", "DateFrom", "DateTo"}));
+}
+
+TEST_F(ItemAnalysisTest, PrintThatCannotReadShowsNoEarlierResult)
+{
+    ItemAnalysis& w = *open("InventoryPurchAnalysis");
+    w.ICode->setText("A0001");
+    w.ViewBttn->click();
+    ASSERT_GT(w.DetailGrid->realRows(), 0);
+    temp.db().execute("ALTER TABLE TranType RENAME TO TranTypeAway");
+    QStringList previews;
+    {
+        ModalRunner::Scope preview([&](QDialog& dialog) {
+            previews << dialog.windowTitle();
+            return 0;
+        });
+        w.PrintBttn->click();
+    }
+    temp.db().execute("ALTER TABLE TranTypeAway RENAME TO TranType");
+    EXPECT_TRUE(previews.isEmpty());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, "Cannot Display");
+}
