@@ -11,10 +11,10 @@ void addListPageFooter(ReportSection& footer, int width, const QString& ruleName
     footer.height = 400;
     footer.addLine(ruleName, {0, 0, width, 0}).lineColor = ruleColor;
     const int third = width / 3;
-    footer.addLabel(QStringLiteral("PrintDateLbl"), {0, Row, third, Height},
-                    QStringLiteral("Date %d"));
+    footer.addPageLabel(QStringLiteral("PrintDateLbl"), {0, Row, third, Height},
+                        QStringLiteral("Date %d"));
     footer
-        .addLabel(QStringLiteral("PageNoLbl"), {third, Row, third, Height},
+        .addPageLabel(QStringLiteral("PageNoLbl"), {third, Row, third, Height},
                   QStringLiteral("Page  %p  of  %P"))
         .align(TextAlign::Center);
     footer.addLabel(QStringLiteral("PrintByLbl"), {2 * third, Row, width - 2 * third, Height})

@@ -81,8 +81,9 @@ OrderTrack::OrderTrack(QString caption, const QString& title, const Columns& col
     foot.height = 390;
     constexpr int Row = 144;
     foot.addLine(QStringLiteral("Line1"), {0, Row, 12960, 0}).lineColor = Grey;
-    foot.addLabel(QStringLiteral("PrintDateLbl"), {0, Row, 2400, Text}, QStringLiteral("Date %d"));
-    foot.addLabel(QStringLiteral("PageNoLbl"), {5472, Row, 2010, Text},
+    foot.addPageLabel(QStringLiteral("PrintDateLbl"), {0, Row, 2400, Text},
+                      QStringLiteral("Date %d"));
+    foot.addPageLabel(QStringLiteral("PageNoLbl"), {5472, Row, 2010, Text},
                   QStringLiteral("Page  %p  of  %P"))
         .align(TextAlign::Center);
     foot.addLabel(QStringLiteral("PrintByLbl"), {9360, Row, 3600, Text}).align(TextAlign::Right);

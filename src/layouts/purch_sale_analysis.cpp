@@ -102,9 +102,9 @@ PurchSaleAnalysis::PurchSaleAnalysis(ItemAnalysisHeader header, const Recordset&
     ReportSection& foot = pageFooter();
     foot.height = 390;
     foot.addLine(QStringLiteral("Line1"), {0, 144, Width, 0});
-    foot.addLabel(QStringLiteral("Label1"), {0, 160, 1725, 220}, QStringLiteral("Date %d"))
+    foot.addPageLabel(QStringLiteral("Label1"), {0, 160, 1725, 220}, QStringLiteral("Date %d"))
         .italic();
-    foot.addLabel(QStringLiteral("Label10"), {3888, 160, 2010, 220},
+    foot.addPageLabel(QStringLiteral("Label10"), {3888, 160, 2010, 220},
                   QStringLiteral("Page  %p  of  %P"))
         .italic()
         .align(TextAlign::Center);

@@ -139,7 +139,7 @@ BandRenderer::Content BandRenderer::contentOf(const ReportControl& c, const Repo
 
     switch (c.kind()) {
     case ControlKind::Label:
-        item.text = expandPageTokens(c.caption, numbers);
+        item.text = c.pageTokens ? expandPageTokens(c.caption, numbers) : c.caption;
         break;
     case ControlKind::Field:
         item.text = reportValueText(fieldValue(c, context), c.format);

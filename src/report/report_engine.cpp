@@ -129,12 +129,19 @@ private:
         return m_renderer.render(*band.section, band.context, m_numbers);
     }
 
+    // What must stand on the page with a group heading: the headings nested under it and the
+    // first band after them.
     int nextHeight(size_t i)
     {
-        for (size_t j = i + 1; j < m_bands.size(); ++j)
-            if (m_bands[j].section->visible)
-                return render(m_bands[j]).height;
-        return 0;
+        int height = 0;
+        for (size_t j = i + 1; j < m_bands.size(); ++j) {
+            if (!m_bands[j].section->visible)
+                continue;
+            height += render(m_bands[j]).height;
+            if (m_bands[j].section->kind() != SectionKind::GroupHeader)
+                break;
+        }
+        return height;
     }
 
     // The page header of the first page reads the first row, as later ones read the row

@@ -91,6 +91,14 @@ ReportControl& ReportSection::addLabel(const QString& controlName, const QRect& 
     return c;
 }
 
+ReportControl& ReportSection::addPageLabel(const QString& controlName, const QRect& rect,
+                                           const QString& caption)
+{
+    ReportControl& c = addLabel(controlName, rect, caption);
+    c.pageTokens = true;
+    return c;
+}
+
 ReportControl& ReportSection::addBound(ControlKind kind, const QString& controlName,
                                        const QRect& rect, const QString& field,
                                        const QString& format, const QString& member)

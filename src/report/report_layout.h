@@ -79,8 +79,10 @@ public:
     int height = 0;
     bool visible = true;
 
-    // Labels: the text, which may hold %p (page), %P (pages) and %d (today).
+    // Labels: the text. Only a label made by addPageLabel reads %p (page), %P (pages) and %d
+    // (today) in it, so that a caption filled from data prints as it is.
     QString caption;
+    bool pageTokens = false;
     ReportFont font;
     TextAlign alignment = TextAlign::Left;
     QColor foreColor = Qt::black;
@@ -120,6 +122,8 @@ public:
     SectionKind kind() const { return m_kind; }
 
     ReportControl& addLabel(const QString& name, const QRect& rect, const QString& caption = {});
+    // A label whose caption holds %p, %P or %d (a page footer's page number or date).
+    ReportControl& addPageLabel(const QString& name, const QRect& rect, const QString& caption);
     ReportControl& addField(const QString& name, const QRect& rect, const QString& field,
                             const QString& format = {}, const QString& member = {});
     ReportControl& addSum(const QString& name, const QRect& rect, const QString& field,
@@ -182,7 +186,7 @@ struct ReportGroup {
 //           detail().height = 300;  // twips; every section has a height
 //           detail().addField("Price", {6000, 0, 1500, 250}, "SellingPrice",
 //                             "#,##0.00;(#,##0.00)").align(TextAlign::Right);
-//           pageFooter().addLabel("PageLbl", {0, 0, 3000, 250}, "Page  %p  of  %P");
+//           pageFooter().addPageLabel("PageLbl", {0, 0, 3000, 250}, "Page  %p  of  %P");
 //       }
 //       void DataReport_Initialize() override { control("CoName").caption = ...;
 //                                               setDataSource(rs); }

@@ -182,6 +182,38 @@ TEST_F(ReportTest, GroupHeadingIsNotLeftAloneAtTheFootOfAPage)
     EXPECT_EQ(model.pageOf("B-1"), 1);
 }
 
+TEST_F(ReportTest, NestedHeadingsStayWithTheirFirstBand)
+{
+    addCategory("01", "Hardware");
+    addCategory("02", "Tools");
+    addSubCategory("0101", "Nails", "01");
+    addSubCategory("0201", "Saws", "02"); // no items: its footer follows its heading
+    addItem("01010001", "Nail 1in", "01", 10, {}, "0101");
+
+    ReportLayout layout;
+    ReportGroup& category = layout.addGroup();
+    category.header->height = 300;
+    category.header->addField("CatName", {0, 0, 3000, 250}, "CatName");
+    category.footer->height = 300;
+    ReportGroup& sub = layout.addGroup("level2");
+    sub.header->height = 300;
+    sub.header->addField("SubCatName", {0, 0, 3000, 250}, "SubCatName", {}, "level2");
+    sub.footer->height = 300;
+    layout.detailMember = "level3";
+    layout.detail().height = 300;
+    layout.detail().addField("ItemCode", {0, 0, 3000, 250}, "ItemCode", {}, "level3");
+    // Hardware takes 1,500; then 700 are left: room for Tools and Saws' headings, not for
+    // Saws' footer as well.
+    const int body = layout.paperSize().height() - layout.topMargin - layout.bottomMargin;
+    layout.reportHeader().height = body - 1500 - 700;
+    layout.setDataSource(threeLevels());
+    const PageModel model = layOutReport(layout);
+
+    EXPECT_EQ(model.pageOf("01010001"), 0);
+    EXPECT_EQ(model.pageOf("Tools"), 1);
+    EXPECT_EQ(model.pageOf("Saws"), 1);
+}
+
 TEST_F(ReportTest, GrowingTextPushesWhatStandsBelowIt)
 {
     addItem("A-1", std::string(400, 'x').insert(0, "Long ").c_str(), "A", 1);
@@ -320,5 +352,15 @@ TEST(ReportLayoutModel, EmptySourcePrintsOnePageWithHeadersAndFooters)
     ASSERT_EQ(model.pageCount(), 1);
     EXPECT_EQ(model.textsOf("Title"), QStringList({"Items"}));
     EXPECT_EQ(model.textsOf("TotalCount"), QStringList({"0"}));
+    EXPECT_EQ(model.textsOf("PageLbl"), QStringList({"Page  1  of  1"}));
+}
+
+TEST(ReportLayoutModel, OnlyPageLabelsReadPageNumbersAndTheDate)
+{
+    // A caption filled from data (a company name, remarks) prints as typed.
+    CatalogueLayout layout;
+    layout.control("Title").caption = QStringLiteral("Best 100%Pure, 5%discount %p");
+    const PageModel model = layOutReport(layout);
+    EXPECT_EQ(model.textsOf("Title"), QStringList({"Best 100%Pure, 5%discount %p"}));
     EXPECT_EQ(model.textsOf("PageLbl"), QStringList({"Page  1  of  1"}));
 }

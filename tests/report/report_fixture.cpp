@@ -111,9 +111,9 @@ CatalogueLayout::CatalogueLayout() : ReportLayout(QStringLiteral("Catalogue"))
     pageFooter().height = FooterHeight;
     pageFooter().addLine(QStringLiteral("Line6"), {0, 0, 10000, 0});
     pageFooter()
-        .addLabel(QStringLiteral("PageLbl"), {3000, 100, 3000, 285},
+        .addPageLabel(QStringLiteral("PageLbl"), {3000, 100, 3000, 285},
                   QStringLiteral("Page  %p  of  %P"))
         .align(TextAlign::Center);
-    pageFooter().addLabel(QStringLiteral("DateLbl"), {0, 100, 2500, 285},
-                          QStringLiteral("Date %d"));
+    pageFooter().addPageLabel(QStringLiteral("DateLbl"), {0, 100, 2500, 285},
+                              QStringLiteral("Date %d"));
 }
