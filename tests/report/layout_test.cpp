@@ -7,6 +7,27 @@
 #include <QDate>
 #include <algorithm>
 
+namespace {
+
+// Categories (CatName) over sub-categories (SubCatName) over items (ItemCode), every band
+// 300 twips high.
+void groupByCategoryAndSubCategory(ReportLayout& layout)
+{
+    ReportGroup& category = layout.addGroup();
+    category.header->height = 300;
+    category.header->addField("CatName", {0, 0, 3000, 250}, "CatName");
+    category.footer->height = 300;
+    ReportGroup& sub = layout.addGroup("level2");
+    sub.header->height = 300;
+    sub.header->addField("SubCatName", {0, 0, 3000, 250}, "SubCatName", {}, "level2");
+    sub.footer->height = 300;
+    layout.detailMember = "level3";
+    layout.detail().height = 300;
+    layout.detail().addField("ItemCode", {0, 0, 3000, 250}, "ItemCode", {}, "level3");
+}
+
+} // namespace
+
 TEST_F(ReportTest, GroupsPrintInOrderWithTheirOwnSumsAndCounts)
 {
     addCategory("B", "Bolts");
@@ -61,19 +82,10 @@ TEST_F(ReportTest, ThreeLevelsGroupTwiceAndCountTheDeepestRowsOfEachGroup)
     addItem("01020001", "Screw M3", "01", 2.5, {}, "0102");
 
     ReportLayout layout;
-    ReportGroup& category = layout.addGroup();
-    category.header->height = 300;
-    category.header->addField("CatName", {0, 0, 3000, 250}, "CatName");
-    category.footer->height = 300;
-    category.footer->addCount("ItemCount", {0, 0, 3000, 250});
-    ReportGroup& sub = layout.addGroup("level2");
-    sub.header->height = 300;
-    sub.header->addField("SubCatName", {0, 0, 3000, 250}, "SubCatName", {}, "level2");
-    sub.footer->height = 300;
-    sub.footer->addSum("SubQty", {0, 0, 3000, 250}, "Qty", "#,##0.00;(#,##0.00)", "level3");
-    layout.detailMember = "level3";
-    layout.detail().height = 300;
-    layout.detail().addField("ItemCode", {0, 0, 3000, 250}, "ItemCode", {}, "level3");
+    groupByCategoryAndSubCategory(layout);
+    layout.group(0).footer->addCount("ItemCount", {0, 0, 3000, 250});
+    layout.group(1).footer->addSum("SubQty", {0, 0, 3000, 250}, "Qty", "#,##0.00;(#,##0.00)",
+                                   "level3");
     // A detail band reads the rows it stands under too.
     layout.detail().addField("ItemCat", {3000, 0, 3000, 250}, "CatName");
     layout.setDataSource(threeLevels());
@@ -191,17 +203,7 @@ TEST_F(ReportTest, NestedHeadingsStayWithTheirFirstBand)
     addItem("01010001", "Nail 1in", "01", 10, {}, "0101");
 
     ReportLayout layout;
-    ReportGroup& category = layout.addGroup();
-    category.header->height = 300;
-    category.header->addField("CatName", {0, 0, 3000, 250}, "CatName");
-    category.footer->height = 300;
-    ReportGroup& sub = layout.addGroup("level2");
-    sub.header->height = 300;
-    sub.header->addField("SubCatName", {0, 0, 3000, 250}, "SubCatName", {}, "level2");
-    sub.footer->height = 300;
-    layout.detailMember = "level3";
-    layout.detail().height = 300;
-    layout.detail().addField("ItemCode", {0, 0, 3000, 250}, "ItemCode", {}, "level3");
+    groupByCategoryAndSubCategory(layout);
     // Hardware takes 1,500; then 700 are left: room for Tools and Saws' headings, not for
     // Saws' footer as well.
     const int body = layout.paperSize().height() - layout.topMargin - layout.bottomMargin;
