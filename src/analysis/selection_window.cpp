@@ -6,6 +6,7 @@
 #include "ui/data_combo.h"
 #include "ui/lookup_list.h"
 #include "ui/message_service.h"
+#include "ui/widget_helpers.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -79,17 +80,10 @@ QGridLayout* SelectionWindow::selectionLayout()
 
 void SelectionWindow::setSelectionTabOrder(QWidget* first)
 {
-    // Each call moves only its second widget, so the chain is laid from its start.
-    QWidget* before = first;
-    for (QWidget* next : {static_cast<QWidget*>(SelectionOpt.value(0)), static_cast<QWidget*>(Acc),
-                          static_cast<QWidget*>(SelectionOpt.value(1)),
-                          static_cast<QWidget*>(EmployeeList),
-                          static_cast<QWidget*>(SelectionOpt.value(3)),
-                          static_cast<QWidget*>(DateFrom), static_cast<QWidget*>(DateTo)}) {
-        if (before)
-            setTabOrder(before, next);
-        before = next;
-    }
+    if (first)
+        setTabOrder(first, SelectionOpt.value(0));
+    setTabChain({SelectionOpt.value(0), Acc, SelectionOpt.value(1), EmployeeList,
+                 SelectionOpt.value(3), DateFrom, DateTo});
 }
 
 void SelectionWindow::loadSelection()

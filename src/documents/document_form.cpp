@@ -930,11 +930,17 @@ DocumentForm::SaveCheck DocumentForm::employeeCheck()
 
 std::vector<DocumentForm::SaveCheck> DocumentForm::saveChecks()
 {
-    std::vector<SaveCheck> checks = {duplicateNumberCheck(), numericNumberCheck()};
+    return checksBeforeLocation({duplicateNumberCheck(), numericNumberCheck()});
+}
+
+std::vector<DocumentForm::SaveCheck> DocumentForm::checksBeforeLocation(std::vector<SaveCheck> first,
+                                                                        EmployeeBox employee)
+{
     for (SaveCheck& c : locationChecks())
-        checks.push_back(std::move(c));
-    checks.push_back(employeeCheck());
-    return checks;
+        first.push_back(std::move(c));
+    if (employee == EmployeeBox::Checked)
+        first.push_back(employeeCheck());
+    return first;
 }
 
 QVariant DocumentForm::locationFrom() const

@@ -210,6 +210,11 @@ protected:
     SaveCheck partyCheck(const QString& message);
     std::vector<SaveCheck> locationChecks();
     SaveCheck employeeCheck();
+    // `first` (the window's number and party checks), then the location's, then the employee's
+    // unless the window names none.
+    enum class EmployeeBox { Checked, None };
+    std::vector<SaveCheck> checksBeforeLocation(std::vector<SaveCheck> first,
+                                                EmployeeBox employee = EmployeeBox::Checked);
 
     // Computes the window's totals boxes and returns the document total (written as
     // tramount); the words follow from it. Default: the sum of the lines' amounts in TInc.

@@ -198,10 +198,7 @@ void Production::fillHeader(HeaderRow& row)
 
 std::vector<DocumentForm::SaveCheck> Production::saveChecks()
 {
-    std::vector<SaveCheck> checks = {duplicateNumberCheck(), numericNumberCheck()};
-    for (SaveCheck& c : locationChecks())
-        checks.push_back(std::move(c));
-    checks.push_back(employeeCheck());
+    std::vector<SaveCheck> checks = checksBeforeLocation({duplicateNumberCheck(), numericNumberCheck()});
     checks.push_back({[this] { return !(round2(boxNumber(TotOS)) > 0.0) || PartyList->matchedEntry(); },
                       QStringLiteral("Select a correct production outsourced party."), nullptr});
     // Both as the two-decimal figures the boxes show.

@@ -99,10 +99,7 @@ void GatePassesIn::D2_LostFocus()
 
 std::vector<DocumentForm::SaveCheck> GatePassesIn::saveChecks()
 {
-    std::vector<SaveCheck> checks = {numericNumberCheck(),
-                                     duplicateNumberCheck(),
-                                     partyCheck(QStringLiteral("Select a correct vendor."))};
-    for (SaveCheck& check : locationChecks())
-        checks.push_back(std::move(check));
-    return checks;
+    return checksBeforeLocation({numericNumberCheck(), duplicateNumberCheck(),
+                                 partyCheck(QStringLiteral("Select a correct vendor."))},
+                                EmployeeBox::None);
 }

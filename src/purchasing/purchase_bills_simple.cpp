@@ -100,9 +100,5 @@ DocumentForm::SaveCheck PurchaseBillsSimple::vendorInvoiceCheck()
 
 std::vector<DocumentForm::SaveCheck> PurchaseBillsSimple::saveChecks()
 {
-    std::vector<SaveCheck> checks = {duplicateNumberCheck(), numericNumberCheck(), vendorInvoiceCheck()};
-    for (SaveCheck& c : locationChecks())
-        checks.push_back(std::move(c));
-    checks.push_back(employeeCheck());
-    return checks;
+    return checksBeforeLocation({duplicateNumberCheck(), numericNumberCheck(), vendorInvoiceCheck()});
 }

@@ -78,11 +78,7 @@ PurchaseRequisitions::PurchaseRequisitions(QWidget* parent) : DocumentForm(windo
 
 std::vector<DocumentForm::SaveCheck> PurchaseRequisitions::saveChecks()
 {
-    std::vector<SaveCheck> checks = {numericNumberCheck(), duplicateNumberCheck()};
-    for (SaveCheck& c : locationChecks())
-        checks.push_back(std::move(c));
-    checks.push_back(employeeCheck());
-    return checks;
+    return checksBeforeLocation({numericNumberCheck(), duplicateNumberCheck()});
 }
 
 bool PurchaseRequisitions::cellEditAllowed(int col)

@@ -80,22 +80,16 @@ DeliveryChallans::DeliveryChallans(QWidget* parent) : DocumentForm(windowSetting
     windowButtons()->addWidget(SetBttn);
     connect(SetBttn, &QPushButton::clicked, this, &DeliveryChallans::SetBttn_Click);
 
-    QWidget* order[] = {DocNo,        TrDate,   D1,           D1Dt,        PartyNameTxt,
-                        PartyAddress, PartyTel, LocationList, SupplyTime,  Vehicle,
-                        Driver,       Grid,     Desc,         CancelOption};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabChain({DocNo, TrDate, D1, D1Dt, PartyNameTxt, PartyAddress, PartyTel, LocationList,
+                 SupplyTime, Vehicle, Driver, Grid, Desc, CancelOption});
     Form_Load();
 }
 
 std::vector<DocumentForm::SaveCheck> DeliveryChallans::saveChecks()
 {
-    std::vector<SaveCheck> checks = {duplicateNumberCheck(),
-                                     numericNumberCheck(),
-                                     partyCheck(QStringLiteral("Select a correct customer."))};
-    for (SaveCheck& c : locationChecks())
-        checks.push_back(std::move(c));
-    return checks;
+    return checksBeforeLocation({duplicateNumberCheck(), numericNumberCheck(),
+                                 partyCheck(QStringLiteral("Select a correct customer."))},
+                                EmployeeBox::None);
 }
 
 void DeliveryChallans::SetBttn_Click()

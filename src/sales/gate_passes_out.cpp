@@ -98,23 +98,17 @@ GatePassesOut::GatePassesOut(QWidget* parent) : DocumentForm(windowSettings(), p
 
     ConvertBttn4 = addConversion(Conversion::GatePassOutToSaleInvoice);
 
-    QWidget* order[] = {DocNo,        TrDate,       D1,       D1Dt,         D2,         D2Dt,
-                        PartyNameTxt, PartyAddress, PartyTel, LocationList, SupplyTime, Vehicle,
-                        Driver,       Grid,         Desc,     CancelOption};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabChain({DocNo, TrDate, D1, D1Dt, D2, D2Dt, PartyNameTxt, PartyAddress, PartyTel,
+                 LocationList, SupplyTime, Vehicle, Driver, Grid, Desc, CancelOption});
     Form_Load();
 }
 
 // The customer before the location; a pass names no employee.
 std::vector<DocumentForm::SaveCheck> GatePassesOut::saveChecks()
 {
-    std::vector<SaveCheck> checks = {duplicateNumberCheck(),
-                                     numericNumberCheck(),
-                                     partyCheck(QStringLiteral("Select a correct customer."))};
-    for (SaveCheck& c : locationChecks())
-        checks.push_back(std::move(c));
-    return checks;
+    return checksBeforeLocation({duplicateNumberCheck(), numericNumberCheck(),
+                                 partyCheck(QStringLiteral("Select a correct customer."))},
+                                EmployeeBox::None);
 }
 
 // The tax amounts are kept on a line like its other amounts: an item first, then no more than

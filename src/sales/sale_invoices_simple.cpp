@@ -119,9 +119,5 @@ DocumentForm::SaveCheck SaleInvoicesSimple::invoiceNumberCheck()
 std::vector<DocumentForm::SaveCheck> SaleInvoicesSimple::saveChecks()
 {
     // The number's form is checked before it is looked up.
-    std::vector<SaveCheck> checks = {numericNumberCheck(), invoiceNumberCheck()};
-    for (SaveCheck& c : locationChecks())
-        checks.push_back(std::move(c));
-    checks.push_back(employeeCheck());
-    return checks;
+    return checksBeforeLocation({numericNumberCheck(), invoiceNumberCheck()});
 }

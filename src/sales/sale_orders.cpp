@@ -68,12 +68,9 @@ SaleOrders::SaleOrders(QWidget* parent) : DocumentForm(windowSettings(), parent)
     ConvertBttn2 = addConversion(Conversion::SaleOrderToDeliveryChallan);
     ConvertBttn4 = addConversion(Conversion::SaleOrderToSaleInvoice);
 
-    QWidget* order[] = {DocNo,    TrDate,       PartyNameTxt, PartyAddress, PartyTel, D1,
-                        D1Dt,     Terms,        EmpList,      Grid,         Desc,     CancelOption,
-                        PrevBttn, NextBttn,     CI,           AddBttn,      SaveBttn, CancelBttn,
-                        DelBttn,  ConvertBttn2, ConvertBttn4, EditBttn,     RetBttn,  PrintBill};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabChain({DocNo, TrDate, PartyNameTxt, PartyAddress, PartyTel, D1, D1Dt, Terms, EmpList,
+                 Grid, Desc, CancelOption, PrevBttn, NextBttn, CI, AddBttn, SaveBttn, CancelBttn,
+                 DelBttn, ConvertBttn2, ConvertBttn4, EditBttn, RetBttn, PrintBill});
     Form_Load();
 }
 

@@ -69,11 +69,8 @@ void SaleReturns::D1_LostFocus()
 
 std::vector<DocumentForm::SaveCheck> SaleReturns::saveChecks()
 {
-    std::vector<SaveCheck> checks = {duplicateNumberCheck(), numericNumberCheck(),
-                                     {[this] { return isNumber(D1->text()); },
-                                      QStringLiteral("Sale invoice number must be a numeric figure."), nullptr}};
-    for (SaveCheck& c : locationChecks())
-        checks.push_back(std::move(c));
-    checks.push_back(employeeCheck());
-    return checks;
+    return checksBeforeLocation(
+        {duplicateNumberCheck(), numericNumberCheck(),
+         {[this] { return isNumber(D1->text()); },
+          QStringLiteral("Sale invoice number must be a numeric figure."), nullptr}});
 }

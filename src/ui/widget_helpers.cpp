@@ -81,3 +81,14 @@ GridColumn gridColumn(const QString& field, const QString& caption, int widthTwi
     column.locked = locked;
     return column;
 }
+
+void setTabChain(std::initializer_list<QWidget*> widgets)
+{
+    // QWidget::setTabOrder moves only its second widget, so the chain is laid from its start.
+    QWidget* before = nullptr;
+    for (QWidget* next : widgets) {
+        if (before)
+            QWidget::setTabOrder(before, next);
+        before = next;
+    }
+}

@@ -3,6 +3,7 @@
 #include "ui/data_grid_model.h"
 
 #include <QString>
+#include <initializer_list>
 
 class QLabel;
 class QLineEdit;
@@ -16,6 +17,8 @@ void selectAllSoon(QWidget* box);
 // The whole text of the box is selected whenever it gets the focus (the boxes' GotFocus).
 void selectAllOnFocus(QLineEdit* box);
 void selectAllOnFocus(QPlainTextEdit* box);
+// Tab goes through `widgets` in this order (each one after the one before it).
+void setTabChain(std::initializer_list<QWidget*> widgets);
 
 // A child widget named for tests and handlers alike.
 template <class W> W* named(W* widget, const QString& name)
