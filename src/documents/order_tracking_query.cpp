@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -92,12 +93,44 @@ int compareValues(const QVariant& a, const QVariant& b, bool noCase = false)
     return noCase ? compareNoCase(x, y) : x.compare(y);
 }
 
+// A value reduced to what the list's order looks at without regard to case, worked out once
+// per order rather than in every comparison of the sort.
+struct FoldedValue {
+    explicit FoldedValue(const QVariant& v) : type(typeRank(v))
+    {
+        if (type == 1)
+            number = v.toDouble();
+        else if (type == 2)
+            text = foldNoCase(*static_cast<const QString*>(v.constData()));
+    }
+
+    int compare(const FoldedValue& other) const
+    {
+        if (type != other.type)
+            return type < other.type ? -1 : 1;
+        if (type == 1)
+            return number < other.number ? -1 : (number > other.number ? 1 : 0);
+        return type == 2 ? text.compare(other.text) : 0;
+    }
+
+    int type;
+    double number = 0;
+    QString text;
+};
+
 // What every line of one order shares, read once.
 struct OrderHeader {
     QVariant ref;
     QVariant date;
     QVariant party;
     int rank = 0; // of (party, reference) in the list's order: equal pairs share a rank
+};
+
+// An order's party and reference as the list orders them, and the order they stand for.
+struct HeaderKey {
+    FoldedValue party;
+    FoldedValue ref;
+    int header;
 };
 
 struct OrderLine {
@@ -153,29 +186,29 @@ public:
 private:
     void rankHeaders()
     {
-        std::vector<int> order(headers.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = int(i);
-        const auto compare = [this](int a, int b) {
-            const OrderHeader& x = headers[size_t(a)];
-            const OrderHeader& y = headers[size_t(b)];
+        std::vector<HeaderKey> keys;
+        keys.reserve(headers.size());
+        for (const OrderHeader& header : headers)
+            keys.push_back({FoldedValue(header.party), FoldedValue(header.ref), int(keys.size())});
+        const auto compare = [this](const HeaderKey& x, const HeaderKey& y) {
             // Listed without regard to case; parties and references that differ only in case
             // stay apart, next to each other.
-            for (const auto& [u, v] : {std::pair{&x.party, &y.party}, std::pair{&x.ref, &y.ref}}) {
-                if (const int c = compareValues(*u, *v, true))
-                    return c;
-            }
-            for (const auto& [u, v] : {std::pair{&x.party, &y.party}, std::pair{&x.ref, &y.ref}}) {
-                if (const int c = compareValues(*u, *v))
-                    return c;
-            }
-            return 0;
+            if (const int c = x.party.compare(y.party))
+                return c;
+            if (const int c = x.ref.compare(y.ref))
+                return c;
+            const OrderHeader& a = headers[size_t(x.header)];
+            const OrderHeader& b = headers[size_t(y.header)];
+            if (const int c = compareValues(a.party, b.party))
+                return c;
+            return compareValues(a.ref, b.ref);
         };
-        std::sort(order.begin(), order.end(), [&](int a, int b) { return compare(a, b) < 0; });
-        for (size_t i = 0; i < order.size(); ++i) {
-            if (i > 0 && compare(order[i - 1], order[i]) != 0)
+        std::sort(keys.begin(), keys.end(),
+                  [&](const HeaderKey& a, const HeaderKey& b) { return compare(a, b) < 0; });
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (i > 0 && compare(keys[i - 1], keys[i]) != 0)
                 ++ranks;
-            headers[size_t(order[i])].rank = ranks;
+            headers[size_t(keys[i].header)].rank = ranks;
         }
         ++ranks;
     }
@@ -208,15 +241,27 @@ private:
 
     void group()
     {
+        // The ranks already order the lines by party and reference: counting the lines of
+        // each rank places them in one pass, and only the few lines of one rank are sorted.
+        std::vector<int> start(size_t(ranks) + 1, 0);
+        for (const OrderLine& line : lines)
+            ++start[size_t(headers[size_t(line.header)].rank) + 1];
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        std::vector<int> next(start.begin(), start.end() - 1);
         std::vector<Place> places(lines.size());
         for (size_t i = 0; i < lines.size(); ++i) {
             const QVariant& serial = lines[i].serial;
             const int type = typeRank(serial);
-            places[i] = {headers[size_t(lines[i].header)].rank, type,
-                         type == 1 ? serial.toDouble() : 0.0, int(i)};
+            const int rank = headers[size_t(lines[i].header)].rank;
+            const double number = type == 1 ? serial.toDouble() : 0.0;
+            places[size_t(next[size_t(rank)]++)] = {rank, type, number, int(i)};
         }
-        std::sort(places.begin(), places.end(),
-                  [this](const Place& a, const Place& b) { return compare(a, b) < 0; });
+        const auto before = [this](const Place& a, const Place& b) { return compare(a, b) < 0; };
+        for (size_t rank = 0; rank + 1 < start.size(); ++rank) {
+            if (start[rank + 1] - start[rank] > 1)
+                std::stable_sort(places.begin() + start[rank], places.begin() + start[rank + 1],
+                                 before);
+        }
         groups.reserve(places.size());
         for (size_t i = 0; i < places.size(); ++i) {
             const double ordered = lines[size_t(places[i].line)].ordered;
@@ -241,40 +286,45 @@ using OrderKey = std::pair<QString, QString>; // reference, party
 Recordset loadOrderTracking(const OrderTrackingKind& kind, const OrderTrackingFilter& filter)
 {
     const OrderTrackingQueries queries = orderTrackingQueries(kind, filter);
-    const OrderedLines ordered(queries.orderedLines);
+    OrderedLines ordered(queries.orderedLines);
 
     // The items each order reference and party asks for (a Null reference, party or code
-    // matches nothing), then what the deliveries naming them carry of each.
+    // matches nothing), then what the deliveries naming them carry of each. The groups come
+    // by rank, so the items of one rank lie side by side in `supplied`: [first, last).
     std::vector<Supplied> supplied;
-    std::vector<std::vector<int>> itemsOfRank(size_t(ordered.ranks));
+    std::vector<std::pair<int, int>> itemsOfRank(size_t(ordered.ranks), {0, 0});
     QHash<OrderKey, int> rankOf;
+    rankOf.reserve(ordered.ranks);
     std::vector<int> supplyOfGroup(ordered.groups.size(), -1);
+    const auto findItem = [&supplied](const std::pair<int, int>& items, const QString& code) {
+        for (int item = items.first; item < items.second; ++item) {
+            if (equalNoCase(supplied[size_t(item)].code, code))
+                return item;
+        }
+        return -1;
+    };
     for (size_t g = 0; g < ordered.groups.size(); ++g) {
         const int line = ordered.groups[g].first;
         const OrderHeader& header = ordered.headerOf(line);
         const QVariant& code = ordered.lines[size_t(line)].code;
         if (!header.ref.isValid() || !header.party.isValid() || !code.isValid())
             continue;
-        std::vector<int>& items = itemsOfRank[size_t(header.rank)];
-        if (items.empty())
+        std::pair<int, int>& items = itemsOfRank[size_t(header.rank)];
+        if (items.first == items.second) {
             rankOf.insert(OrderKey(header.ref.toString(), header.party.toString()), header.rank);
-        const QString text = code.toString();
-        for (int item : items) {
-            if (equalNoCase(supplied[size_t(item)].code, text)) {
-                supplyOfGroup[g] = item;
-                break;
-            }
+            items = {int(supplied.size()), int(supplied.size())};
         }
+        const QString text = code.toString();
+        supplyOfGroup[g] = findItem(items, text);
         if (supplyOfGroup[g] < 0) {
-            supplyOfGroup[g] = int(supplied.size());
-            items.push_back(supplyOfGroup[g]);
+            supplyOfGroup[g] = items.second++;
             supplied.push_back({text, 0});
         }
     }
 
     Statement st(Database::instance(), queries.suppliedLines.sql, queries.suppliedLines.params);
     qint64 tranNo = 0;
-    const std::vector<int>* items = nullptr;
+    const std::pair<int, int>* items = nullptr;
     bool first = true;
     while (st.step()) {
         const qint64 next = st.value(0).toLongLong();
@@ -293,24 +343,30 @@ Recordset loadOrderTracking(const OrderTrackingKind& kind, const OrderTrackingFi
         const QVariant code = st.value(3);
         if (!code.isValid())
             continue;
-        const QString text = code.toString();
-        for (int item : *items) {
-            if (equalNoCase(supplied[size_t(item)].code, text)) {
-                supplied[size_t(item)].quantity += st.value(4).toDouble();
-                break;
-            }
-        }
+        const int item = findItem(*items, code.toString());
+        if (item >= 0)
+            supplied[size_t(item)].quantity += st.value(4).toDouble();
     }
 
-    std::vector<QVector<QVariant>> rows;
+    std::vector<QVariantList> rows;
     rows.reserve(ordered.groups.size());
     for (size_t g = 0; g < ordered.groups.size(); ++g) {
         const auto& [line, quantity] = ordered.groups[g];
-        const OrderLine& l = ordered.lines[size_t(line)];
+        // A line heads one group at most, so its own values move into the row; the order's
+        // are shared by its rows.
+        OrderLine& l = ordered.lines[size_t(line)];
         const OrderHeader& h = ordered.headerOf(line);
         const double out = supplyOfGroup[g] < 0 ? 0 : supplied[size_t(supplyOfGroup[g])].quantity;
-        rows.push_back({h.ref, h.date, l.serial, l.code, l.name, h.party, round2(quantity),
-                        round2(out), round2(quantity - out)});
+        QVariant* row = rows.emplace_back(9).data(); // the nine fields named below
+        row[0] = h.ref;
+        row[1] = h.date;
+        row[2] = std::move(l.serial);
+        row[3] = std::move(l.code);
+        row[4] = std::move(l.name);
+        row[5] = h.party;
+        row[6] = round2(quantity);
+        row[7] = round2(out);
+        row[8] = round2(quantity - out);
     }
     return Recordset::fromRows(
         {kind.orderRefField, QStringLiteral("TranDate"), QStringLiteral("Serial"),
