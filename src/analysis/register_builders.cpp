@@ -161,7 +161,7 @@ private:
 // lines: the lines are read in the order they are stored, each document's together, and the
 // documents' blocks are put in print order here (kind, date, then the number or, purchases,
 // the vendor's number as text without regard to case). A document's own fields are read once
-// and shared by its lines.
+// and shared by its lines, and the texts that repeat are made once.
 Recordset registerLines(const TradeSide& side, const DocumentFilter& filter, Database& db)
 {
     const SqlFragment query = registerLinesQuery(side, filter);
@@ -171,38 +171,46 @@ Recordset registerLines(const TradeSide& side, const DocumentFilter& filter, Dat
         qint64 tranType;
         int* date; // its rank among the dates of the period, once all are known
         SqlOrderValue number;
-        size_t first;
+        size_t first; // its lines' first in `read`
         size_t count;
     };
+    constexpr int HeadFields = 6; // DocNo, D1, TranDate, TranType, Text1, Text4
+    constexpr int LineFields = 6; // ItemName, Unit, Rate, ItemValue, TotQty, TotExAmt
+    static const QStringList fields{"DocNo", "D1",        "TranDate", "TranType",
+                                    "Text1", "Text4",     "ItemName", "Unit",
+                                    "Rate",  "ItemValue", "TotQty",   "TotExAmt"};
+    SharedRows out(fields);
     std::vector<Block> blocks;
     std::map<SqlOrderValue, int> dates;
-    std::vector<QVariantList> rows;
-    QVariantList head;
+    std::vector<int> heads; // a block's fields in `out`, HeadFields a block
+    std::vector<int> read;  // the lines' fields in `out` in stored order, LineFields a line
     bool isReturn = false;
-    QVariant unit; // lines mostly repeat the unit of the line before: it is held once
     while (lines.step()) {
         const qint64 tranNo = lines.value(0).toLongLong();
         if (blocks.empty() || tranNo != blocks.back().tranNo) {
-            head.clear();
-            for (int column = 1; column <= 6; ++column)
-                head << lines.value(column);
-            const qint64 tranType = head.at(3).toLongLong();
+            // The numbers are the document's own; dates and parties repeat.
+            heads.push_back(out.value(lines.value(1)));
+            heads.push_back(out.value(lines.value(2)));
+            heads.push_back(lines.shareValue(3, out));
+            heads.push_back(out.value(lines.value(4)));
+            heads.push_back(lines.shareValue(5, out));
+            heads.push_back(lines.shareValue(6, out));
+            const int* head = &heads[heads.size() - HeadFields];
+            const qint64 tranType = out.at(head[3]).toLongLong();
             isReturn = tranType == side.returnType;
-            int* date = &dates.try_emplace(SqlOrderValue(head.at(2), false), 0).first->second;
+            int* date = &dates.try_emplace(SqlOrderValue(out.at(head[2]), false), 0).first->second;
             blocks.push_back({tranNo, tranType, date,
-                              SqlOrderValue(head.at(side.purchase() ? 1 : 0), side.purchase()),
-                              rows.size(), 0});
+                              SqlOrderValue(out.at(head[side.purchase() ? 1 : 0]),
+                                            side.purchase()),
+                              read.size() / LineFields, 0});
         }
-        QVariantList row;
-        row.reserve(12);
-        row.append(head);
-        const QVariant value = lines.value(10);
-        if (const QVariant lineUnit = lines.value(8);
-            lineUnit.typeId() != unit.typeId() || lineUnit != unit)
-            unit = lineUnit;
-        row << lines.value(7) << unit << lines.value(9) << value << lines.value(isReturn ? 12 : 11)
-            << (isReturn ? negated(value) : value);
-        rows.push_back(std::move(row));
+        read.push_back(lines.shareValue(7, out));
+        read.push_back(lines.shareValue(8, out));
+        read.push_back(lines.shareValue(9, out));
+        const int value = lines.shareValue(10, out);
+        read.push_back(value);
+        read.push_back(lines.shareValue(isReturn ? 12 : 11, out));
+        read.push_back(isReturn ? out.value(negated(out.at(value))) : value);
         ++blocks.back().count;
     }
     int rank = 0;
@@ -229,17 +237,18 @@ Recordset registerLines(const TradeSide& side, const DocumentFilter& filter, Dat
             return c < 0;
         return x.tranNo < y.tranNo;
     });
-    std::vector<QVariantList> ordered;
-    ordered.reserve(rows.size());
+    out.reserve(read.size() / LineFields * size_t(fields.size()));
     for (const Position& position : positions) {
         const Block& block = blocks[size_t(position.block)];
-        for (size_t i = block.first; i < block.first + block.count; ++i)
-            ordered.push_back(std::move(rows[i]));
+        const int* head = &heads[size_t(position.block) * HeadFields];
+        for (size_t i = block.first; i < block.first + block.count; ++i) {
+            for (int field = 0; field < HeadFields; ++field)
+                out.append(head[field]);
+            for (int field = 0; field < LineFields; ++field)
+                out.append(read[i * LineFields + size_t(field)]);
+        }
     }
-    static const QStringList fields{"DocNo", "D1",        "TranDate", "TranType",
-                                    "Text1", "Text4",     "ItemName", "Unit",
-                                    "Rate",  "ItemValue", "TotQty",   "TotExAmt"};
-    return Recordset::fromRows(fields, std::move(ordered));
+    return out.take();
 }
 
 // One item's selected lines as the summary prints them.

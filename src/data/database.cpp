@@ -377,6 +377,14 @@ QVariant Statement::value(int column, const QVariant& above) const
     return QVariant(text.toString());
 }
 
+int Statement::shareValue(int column, SharedRows& rows) const
+{
+    if (sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)
+        return rows.value(value(column));
+    return rows.text({reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column)),
+                      size_t(sqlite3_column_bytes(m_stmt, column))});
+}
+
 void StatementCache::execute(const QString& sql, const QVariantList& params)
 {
     auto& slot = m_statements[sql];

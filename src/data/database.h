@@ -11,6 +11,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 class Recordset;
+class SharedRows;
 class Statement;
 enum class LockMode;
 
@@ -107,6 +108,8 @@ public:
     // The same; a text equal to `above` (the column's value in the row before) comes back as
     // `above` itself, shared rather than copied again.
     QVariant value(int column, const QVariant& above) const;
+    // The value into `rows`, a text shared with those spelt alike; its index there.
+    int shareValue(int column, SharedRows& rows) const;
 
 private:
     [[noreturn]] void fail(int rc) const;

@@ -43,11 +43,11 @@ Recordset HierarchicalQuery::openLevel(Database& db, LockMode mode, const QStrin
                               .arg(child.name, child.childColumn));
         entry.data = level.m_data;
         // Children mostly come in runs of one key: the key text is made once per run.
-        const auto& rows = level.m_data->rows;
+        const Recordset::Data& rows = *level.m_data;
         std::vector<int>* run = nullptr;
         QVariant runKey;
-        for (int i = 0; i < int(rows.size()); ++i) {
-            const QVariant& key = rows[size_t(i)].values[childField];
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            const QVariant& key = rows.cell(i, childField);
             if (key.isNull())
                 continue;
             if (!run || key.typeId() != runKey.typeId() || key != runKey) {

@@ -145,6 +145,57 @@ Recordset Recordset::fromRows(const QStringList& fields, std::vector<QVariantLis
     return Recordset(data);
 }
 
+int SharedRows::value(QVariant value)
+{
+    m_values.push_back(std::move(value));
+    return int(m_values.size()) - 1;
+}
+
+int SharedRows::text(std::string_view utf8)
+{
+    if (m_keys.size() * 2 >= m_slots.size()) {
+        std::vector<Slot> grown(std::max<size_t>(m_slots.size() * 2, 1024));
+        for (const Slot& slot : m_slots) {
+            if (slot.key < 0)
+                continue;
+            size_t i = slot.hash & (grown.size() - 1);
+            while (grown[i].key >= 0)
+                i = (i + 1) & (grown.size() - 1);
+            grown[i] = slot;
+        }
+        m_slots = std::move(grown);
+    }
+    const size_t hash = std::hash<std::string_view>()(utf8);
+    size_t i = hash & (m_slots.size() - 1);
+    for (; m_slots[i].key >= 0; i = (i + 1) & (m_slots.size() - 1)) {
+        if (m_slots[i].hash != hash)
+            continue;
+        const auto& [bytes, known] = m_keys[size_t(m_slots[i].key)];
+        if (bytes == utf8)
+            return known;
+    }
+    const int index = value(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    m_slots[i] = {hash, int(m_keys.size())};
+    m_keys.emplace_back(utf8, index);
+    return index;
+}
+
+Recordset SharedRows::take()
+{
+    auto data = std::make_shared<Recordset::Data>();
+    data->setFields(m_fields);
+    data->indexed = true;
+    const size_t columns = size_t(m_fields.size());
+    m_cells.resize(columns ? m_cells.size() - m_cells.size() % columns : 0);
+    data->shared = std::move(m_values);
+    data->cells = std::move(m_cells);
+    m_values.clear();
+    m_cells.clear();
+    m_slots.clear();
+    m_keys.clear();
+    return Recordset(data);
+}
+
 void Recordset::requery()
 {
     checkOpen();
@@ -197,7 +248,7 @@ QString Recordset::table() const
 
 bool Recordset::visible(int row) const
 {
-    if (m_data->rows[size_t(row)].state == Data::State::Deleted)
+    if (m_data->deleted(row))
         return false;
     if (!m_filter)
         return true;
@@ -216,7 +267,7 @@ void Recordset::rebuildView() const
     if (!m_data)
         return;
     m_generation = m_data->generation;
-    const int count = int(m_scoped ? m_scope.size() : m_data->rows.size());
+    const int count = m_scoped ? int(m_scope.size()) : m_data->rowCount();
     m_view.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
         const int row = m_scoped ? m_scope[size_t(i)] : i;
@@ -238,10 +289,10 @@ void Recordset::rebuildView() const
             throw DbError(QStringLiteral("Cannot sort by %1: no such field.").arg(words.value(0)));
         keys.push_back({field, words.value(1).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0});
     }
-    const auto& rows = m_data->rows;
+    const Data& d = *m_data;
     std::stable_sort(m_view.begin(), m_view.end(), [&](int a, int b) {
         for (const Key& k : keys) {
-            const int c = compareValues(rows[size_t(a)].values[k.field], rows[size_t(b)].values[k.field]);
+            const int c = compareValues(d.cell(a, k.field), d.cell(b, k.field));
             if (c != 0)
                 return k.desc ? c > 0 : c < 0;
         }
@@ -390,7 +441,7 @@ QVariant Recordset::value(int field) const
     const int row = currentRow();
     if (field < 0 || field >= fieldCount())
         throw DbError(QStringLiteral("No field number %1.").arg(field));
-    return m_data->rows[size_t(row)].values[field];
+    return m_data->cell(row, field);
 }
 
 QVariant Recordset::valueAt(int position, int field) const
@@ -399,7 +450,7 @@ QVariant Recordset::valueAt(int position, int field) const
     sync();
     if (position < 0 || position >= int(m_view.size()) || field < 0 || field >= fieldCount())
         return QVariant();
-    return m_data->rows[size_t(m_view[size_t(position)])].values[field];
+    return m_data->cell(m_view[size_t(position)], field);
 }
 
 // --- edits -----------------------------------------------------------------------------------
@@ -667,12 +718,16 @@ bool Recordset::batchPending() const
 
 bool Recordset::isNewRow() const
 {
-    return m_data->rows[size_t(currentRow())].state == Data::State::New;
+    const int row = currentRow();
+    return !m_data->indexed && m_data->rows[size_t(row)].state == Data::State::New;
 }
 
 bool Recordset::isModifiedRow() const
 {
-    const auto& r = m_data->rows[size_t(currentRow())];
+    const int row = currentRow();
+    if (m_data->indexed)
+        return false;
+    const auto& r = m_data->rows[size_t(row)];
     return r.state == Data::State::Modified || r.beforeEdit.has_value();
 }
 
@@ -773,7 +828,7 @@ Recordset Recordset::child(const QString& name) const
         rs.m_scoped = true;
         sync();
         if (m_pos >= 0 && m_pos < int(m_view.size())) {
-            const QVariant key = m_data->rows[size_t(m_view[size_t(m_pos)])].values[level.parentField];
+            const QVariant key = m_data->cell(m_view[size_t(m_pos)], level.parentField);
             const auto it = level.rowsByKey.constFind(relateKey(key));
             if (!key.isNull() && it != level.rowsByKey.constEnd())
                 rs.m_scope = *it;

@@ -9,6 +9,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class Database;
@@ -116,6 +119,7 @@ public:
 
 private:
     friend class HierarchicalQuery;
+    friend class SharedRows;
     explicit Recordset(std::shared_ptr<Data> data);
     void sync() const;  // rebuilds the view after rows were added, deleted or reloaded
     void rebuildView() const;
@@ -134,4 +138,34 @@ private:
     mutable quint64 m_generation = 0;
     QString m_sort;
     Predicate m_filter;
+};
+
+// Read-only rows made in code whose values repeat (a document's fields on each of its lines,
+// an item's name on each of its sales): each value is held once and the rows name it by its
+// index, so many rows are quick to build and to free. Statement::shareValue() reads a column
+// into it.
+class SharedRows {
+public:
+    explicit SharedRows(QStringList fields) : m_fields(std::move(fields)) {}
+    int value(QVariant value);        // a value of its own; its index
+    int text(std::string_view utf8);  // one value for every text spelt alike
+    const QVariant& at(int index) const { return m_values[size_t(index)]; }
+    // The next field of the row being made, fields.size() a row: an index value() or text()
+    // gave.
+    void append(int index) { m_cells.push_back(index); }
+    void reserve(size_t cells) { m_cells.reserve(cells); }
+    Recordset take();  // the rows, as a snapshot that cannot be requeried
+
+private:
+    // The texts by their bytes: open addressing over a power of two of slots, each the text's
+    // hash and its entry in m_keys (-1 for none), so a probe seldom leaves the slot array.
+    struct Slot {
+        size_t hash = 0;
+        int key = -1;
+    };
+    QStringList m_fields;
+    std::vector<QVariant> m_values;
+    std::vector<int> m_cells;
+    std::vector<Slot> m_slots;
+    std::vector<std::pair<std::string, int>> m_keys; // a text's bytes and its value
 };

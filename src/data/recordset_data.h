@@ -37,11 +37,28 @@ struct Recordset::Data {
     QStringList names;
     QHash<QString, int> index;  // folded name -> field
     std::vector<Row> rows;
+    // Read-only rows made by SharedRows are held apart, `rows` left empty: `names.size()`
+    // indexes into `shared` a row.
+    bool indexed = false;
+    std::vector<QVariant> shared;
+    std::vector<int> cells;
     std::vector<ChildLevel> children;
     int editingRow = -1;    // the row with a staged, unwritten edit
     quint64 generation = 0; // rows added, deleted or reloaded
     bool open = true;
     std::function<std::shared_ptr<Data>()> reload;
+
+    int rowCount() const
+    {
+        return indexed ? (names.isEmpty() ? 0 : int(cells.size() / size_t(names.size())))
+                       : int(rows.size());
+    }
+    const QVariant& cell(int row, int field) const
+    {
+        return indexed ? shared[size_t(cells[size_t(row) * size_t(names.size()) + size_t(field)])]
+                       : rows[size_t(row)].values[field];
+    }
+    bool deleted(int row) const { return !indexed && rows[size_t(row)].state == State::Deleted; }
 
     int field(const QString& name) const;
     void setFields(const QStringList& fieldNames);

@@ -3,6 +3,8 @@
 #include "data/recordset.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +66,49 @@ TEST_F(RecordsetTest, RowsMadeInMemoryReadLikeASnapshotAndRefuseWrites)
     EXPECT_THROW(rs.setValue("Qty", 1), DbError);
     EXPECT_THROW(rs.requery(), DbError);
     EXPECT_EQ(Recordset::fromRows({"Code"}, {}).recordCount(), 0);
+}
+
+TEST_F(RecordsetTest, SharedRowsHoldEachTextOnceAndReadLikeRowsMadeInMemory)
+{
+    SharedRows rows({"Code", "Qty", "Cat"});
+    Statement st(db, "SELECT ItemCode, Qty, 'ELE' FROM Line ORDER BY FlowId");
+    std::vector<int> categories;
+    while (st.step()) {
+        rows.append(st.shareValue(0, rows));
+        rows.append(st.shareValue(1, rows));
+        categories.push_back(st.shareValue(2, rows));
+        rows.append(categories.back());
+    }
+    EXPECT_EQ(std::count(categories.begin(), categories.end(), categories.front()), 4);
+    EXPECT_EQ(rows.text("b"), rows.text(std::string_view("bx", 1)));
+    EXPECT_NE(rows.text("B"), rows.text("b")) << "texts are alike only when spelt alike";
+    // Many texts: each still found again as the one value it was first.
+    std::vector<int> many;
+    for (int i = 0; i < 3000; ++i)
+        many.push_back(rows.text(std::to_string(i)));
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_EQ(rows.text(std::to_string(i)), many[size_t(i)]);
+    EXPECT_EQ(rows.at(many[42]).toString(), "42");
+    rows.append(rows.value(QStringLiteral("half a row"))); // an unfinished row is left out
+    Recordset rs = rows.take();
+    ASSERT_EQ(rs.recordCount(), 4);
+    EXPECT_EQ(rs.text("code"), "b");
+    EXPECT_EQ(rs.number("Qty"), 2.0);
+    EXPECT_EQ(rs.text("Cat"), "ELE");
+    EXPECT_FALSE(rs.isNewRow());
+    EXPECT_FALSE(rs.isModifiedRow());
+    rs.setSort("Code desc");
+    EXPECT_EQ(rs.text("Code"), "c");
+    EXPECT_TRUE(rs.valueAt(3, 0).isNull());
+    EXPECT_EQ(rs.valueAt(2, 0).toString(), "A");
+    EXPECT_EQ(rs.lockMode(), LockMode::ReadOnly);
+    EXPECT_THROW(rs.setValue("Qty", 1), DbError);
+    EXPECT_THROW(rs.deleteCurrent(), DbError);
+    EXPECT_THROW(rs.requery(), DbError);
+    Recordset copy = rs.detachedCopy();
+    ASSERT_EQ(copy.recordCount(), 4);
+    EXPECT_EQ(copy.valueAt(1, 0).toString(), "A");
+    EXPECT_EQ(SharedRows({}).take().recordCount(), 0);
 }
 
 TEST_F(RecordsetTest, EmptySumIsNullAndFailedQueryThrowsWithMessage)
