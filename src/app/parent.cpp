@@ -48,6 +48,9 @@ Parent::Parent(QWidget* parent) : QMainWindow(parent)
 
     MDIArea = new QMdiArea(this);
     MDIArea->setObjectName(QStringLiteral("MDIArea"));
+    // A window larger than a shrunken main window stays within reach.
+    MDIArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MDIArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(MDIArea);
     WindowRegistry::instance().setMdiArea(MDIArea);
 

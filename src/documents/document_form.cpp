@@ -5,6 +5,7 @@
 #include "documents/amount_in_words.h"
 #include "documents/conversion_marks.h"
 #include "documents/document_conversion.h"
+#include "documents/document_layout.h"
 #include "documents/document_lines.h"
 #include "documents/document_numbers.h"
 #include "documents/document_party_lookup.h"
@@ -14,6 +15,7 @@
 #include "report/report_layout.h"
 #include "report/report_runner.h"
 #include "ui/app_state.h"
+#include "ui/column_totals.h"
 #include "ui/data_combo.h"
 #include "ui/data_source.h"  // DataGrid keeps a QPointer to it
 #include "ui/data_grid.h"
@@ -24,6 +26,7 @@
 #include "ui/modal_runner.h"
 #include "ui/one_shot_timer.h"
 #include "ui/rights.h"
+#include "ui/text_box.h"
 #include "ui/twips.h"
 #include "ui/widget_helpers.h"
 
@@ -209,12 +212,12 @@ void DocumentForm::buildControls()
     Grid->setColumnButton(LineColumn::Description, m_settings.serialsButton);
     Grid->setRefusedValue(m_settings.keepRefusedText ? DataGrid::RefusedValue::KeepEditing
                                                      : DataGrid::RefusedValue::Revert);
-    Grid->setMinimumHeight(240);
 
-    Desc = new QLineEdit(this);
+    Desc = new TextBox(this);
     Desc->setObjectName(QStringLiteral("Desc"));
     Desc->setMaxLength(250);
-    Frame1 = new QFrame(this);
+    Desc->setLines(m_settings.remarksLines);
+    Frame1 = new ColumnTotals(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     TLbl = new QLabel(QStringLiteral("Totals "), Frame1);
     TLbl->setObjectName(QStringLiteral("TLbl"));
@@ -230,79 +233,54 @@ void DocumentForm::buildControls()
     TranNo->setReadOnly(true);
     TranNo->hide();
 
-    // Layout: buttons in a row at the top right, header boxes under the title, the grid across
-    // the window, remarks, totals and words below it.
-    auto* top = new QHBoxLayout;
-    top->addWidget(Label2);
-    top->addStretch(1);
+    m_layout = std::make_unique<DocumentLayout>(this);
+    m_layout->setTitle(Label2);
     for (QPushButton* b : {CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill})
-        top->addWidget(b);
-    m_windowButtons = new QHBoxLayout;
-    top->addLayout(m_windowButtons);
+        m_layout->addButton(b);
 
-    m_header = new QGridLayout;
     auto* number = new QHBoxLayout;
+    for (QPushButton* b : {PrevBttn, NextBttn})
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 24);
     number->addWidget(PrevBttn);
-    number->addWidget(DocNo);
+    number->addWidget(DocNo, 1);
     number->addWidget(NextBttn);
     number->addSpacing(12);
     number->addWidget(CancelOption);
-    number->addStretch(1);
-    int row = 0;
-    m_header->addWidget(label(this, QStringLiteral("Serial No")), row, 0);
-    m_header->addLayout(number, row++, 1);
-    m_header->addWidget(label(this, QStringLiteral("Date")), row, 0);
-    m_header->addWidget(TrDate, row++, 1, Qt::AlignLeft);
-    for (size_t i = 0; i < locationLists.size(); ++i) {
-        m_header->addWidget(label(this, m_settings.locations[i].label), row, 0);
-        m_header->addWidget(locationLists[i], row++, 1);
-    }
+    m_layout->addHeaderRow(QStringLiteral("Serial No"), number);
+    m_layout->addHeaderRow(QStringLiteral("Date"), TrDate);
+    for (size_t i = 0; i < locationLists.size(); ++i)
+        m_layout->addHeaderRow(m_settings.locations[i].label, locationLists[i]);
     for (const HeaderText& text : m_settings.headerTexts) {
         QWidget* box = makeHeaderBox(text);
         headerBoxes.push_back(box);
-        if (text.hidden) {
+        if (text.hidden)
             box->hide();
-            continue;
-        }
-        m_header->addWidget(label(this, text.label), row, 0);
-        m_header->addWidget(box, row++, 1, text.kind == HeaderText::Date ? Qt::AlignLeft : Qt::Alignment());
+        else
+            m_layout->addHeaderRow(text.label, box, text.side);
     }
     if (m_settings.party) {
         m_party = new DocumentPartyLookup(*m_settings.party, this);
-        m_header->addWidget(m_party, row++, 0, 1, 2);
+        m_layout->setPartyBlock(m_party);
     }
-    if (m_settings.employee) {
-        m_header->addWidget(label(this, QStringLiteral("Employee Reference")), row, 0);
-        m_header->addWidget(EmpList, row++, 1);
-    } else {
+    if (m_settings.employee)
+        m_layout->setClosingRow(QStringLiteral("Employee Reference"), EmpList);
+    else
         EmpList->hide();
-    }
-    m_header->setColumnStretch(2, 1);
 
-    auto* totals = new QHBoxLayout(Frame1);
-    totals->setContentsMargins(0, 0, 0, 0);
-    totals->addWidget(TLbl);
-    totals->addWidget(TInc);
-    auto* bottom = new QHBoxLayout;
+    Frame1->setCaption(TLbl);
+    Frame1->addBox(TInc, m_settings.totalColumn);
     QLabel* remarks = label(this, m_settings.remarksLabel);
     remarks->setBuddy(Desc);
-    bottom->addWidget(remarks);
-    bottom->addWidget(Desc, 1);
-    bottom->addWidget(Frame1);
-    auto* words = new QHBoxLayout;
     QLabel* wordsCaption = label(this, QStringLiteral("Amount in Words:"));
-    words->addWidget(wordsCaption);
-    words->addWidget(AmtWords, 1);
+    m_layout->setFoot(remarks, Desc, wordsCaption, AmtWords);
     if (!m_settings.totalsShown) {
         for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(wordsCaption),
                            static_cast<QWidget*>(AmtWords)})
             w->hide();
     }
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(m_header);
-    layout->addWidget(Grid, 1);
+    // The grids in their order (a further grid may stand above the main one), the totals under
+    // the main grid's columns.
     for (const LineGrid& more : m_settings.moreGrids) {
         auto lines = std::make_unique<MoreLines>();
         lines->settings = more;
@@ -311,12 +289,17 @@ void DocumentForm::buildControls()
         lines->grid->setColumns(standardLineColumns(more.quantityField, m_settings.shownColumns));
         lines->grid->setColumnButton(LineColumn::Description, m_settings.serialsButton);
         lines->grid->setAllowDelete(more.allowDelete);
-        layout->addWidget(lines->grid);
+        if (more.aboveMain)
+            m_layout->addGrid(lines->grid, more.frame, more.lineRows);
         m_more.push_back(std::move(lines));
     }
-    layout->addLayout(bottom);
-    layout->addLayout(words);
-    layout->addWidget(TranNo);
+    m_layout->addGrid(Grid, m_settings.gridFrame, m_settings.lineRows);
+    m_layout->addBody(Frame1);
+    Frame1->follow(Grid);
+    for (const auto& more : m_more) {
+        if (!more->settings.aboveMain)
+            m_layout->addGrid(more->grid, more->settings.frame, more->settings.lineRows);
+    }
 
     // The pop-ups float over the window.
     ItemCodeList = new LookupList(this);
@@ -379,9 +362,34 @@ void DocumentForm::buildControls()
     setCancelLook();
 }
 
-int DocumentForm::headerRows() const
+void DocumentForm::addWindowButton(QPushButton* button)
 {
-    return m_header->rowCount();
+    m_layout->addButton(button);
+}
+
+QLabel* DocumentForm::addHeaderRow(const QString& caption, QWidget* box, HeaderSide side)
+{
+    return m_layout->addHeaderRow(caption, box, side);
+}
+
+QLabel* DocumentForm::addHeaderRow(const QString& caption, QLayout* boxes, HeaderSide side)
+{
+    return m_layout->addHeaderRow(caption, boxes, side);
+}
+
+QLabel* DocumentForm::headerCaption(const QWidget* box) const
+{
+    return m_layout->caption(box);
+}
+
+void DocumentForm::hideHeaderRow(const QWidget* box)
+{
+    m_layout->hideRow(box);
+}
+
+void DocumentForm::setTotalsBlock(QWidget* block)
+{
+    m_layout->setTotalsBlock(block);
 }
 
 QWidget* DocumentForm::makeHeaderBox(const HeaderText& text)
@@ -532,6 +540,7 @@ void DocumentForm::CancelOption_Click()
 
 void DocumentForm::Form_Load()
 {
+    m_layout->arrange();
     loadLists();
     for (const QString& timer : m_settings.timersOnLoad)
         AppState::instance().enableTimer(timer);
@@ -605,10 +614,8 @@ bool DocumentForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (event->type() == QEvent::FocusIn && (watched == DocNo || watched == Desc)) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    }
+    if (event->type() == QEvent::FocusIn && (watched == DocNo || watched == Desc))
+        selectAllSoon(widget);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -1047,7 +1054,7 @@ void DocumentForm::ValidateAndSave()
 ConversionMarks* DocumentForm::addConversionMarks(int marks)
 {
     m_marks = new ConversionMarks(this, marks);
-    m_header->addLayout(m_marks, headerRows(), 1);
+    m_layout->setMarks(m_marks);
     return m_marks;
 }
 
@@ -1057,7 +1064,7 @@ QPushButton* DocumentForm::addConversion(Conversion conversion)
     const ConversionSettings& row = runner->settings();
     m_conversions.push_back(runner);
     QPushButton* button = makeButton(QString::fromLatin1(row.caption), QString::fromLatin1(row.button), this);
-    m_windowButtons->addWidget(button);
+    m_layout->addButton(button);
     connect(button, &QPushButton::clicked, this, [this, runner] { startConversion(runner); });
     connect(runner, &ConversionRunner::finished, this, [this](const ConversionResult& result) {
         if (result.ok()) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/recordset.h"
+#include "documents/document_layout.h"
 #include "documents/document_settings.h"
 #include "documents/document_writer.h"
+#include "ui/text_box.h"  // Desc, which windows list among their widgets
 
 #include <QDialog>
 #include <QLineEdit>  // headerBox's default type
@@ -14,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class ColumnTotals;
 class ConversionMarks;
 class ConversionRunner;
 class DataCombo;
@@ -27,8 +30,6 @@ class LookupList;
 class QCheckBox;
 class QDateEdit;
 class QFrame;
-class QGridLayout;
-class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class SerialsPopup;
@@ -126,8 +127,8 @@ public:
     LookupList* ItemCodeList;
     SerialsPopup* SerialTxt;
     StockPanel* StockBox = nullptr; // when the settings have a stock panel
-    QLineEdit* Desc;
-    QFrame* Frame1;
+    TextBox* Desc;
+    ColumnTotals* Frame1;  // the total boxes under their grid columns
     QLabel* TLbl;
     QLineEdit* TInc;  // the total box, named as the settings say (TInc or TExc)
     QLabel* AmtWords;
@@ -158,12 +159,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // The grid of header boxes under the title: a window adds its own there (rows from
-    // headerRows() on).
-    QGridLayout* headerLayout() const { return m_header; }
-    int headerRows() const;
-    // The row of the window's own buttons, right of the engine's.
-    QHBoxLayout* windowButtons() const { return m_windowButtons; }
+    // The window's own controls, placed by the engine (DocumentLayout): a button after the
+    // engine's, a header row (caption and box), the totals block at the foot.
+    void addWindowButton(QPushButton* button);
+    QLabel* addHeaderRow(const QString& caption, QWidget* box, HeaderSide side = HeaderSide::Auto);
+    QLabel* addHeaderRow(const QString& caption, QLayout* boxes, HeaderSide side = HeaderSide::Auto);
+    void setTotalsBlock(QWidget* block);
+    // The caption of the header row holding `box`; leaving that row out.
+    QLabel* headerCaption(const QWidget* box) const;
+    void hideHeaderRow(const QWidget* box);
 
     // The busy state (see busy()). `pending` is what closing the window runs first; endBusy
     // gives the window back (NewDocument and a shown document do so too).
@@ -171,7 +175,7 @@ protected:
     void setPendingStep(std::function<void()> pending) { m_pending = std::move(pending); }
     void endBusy();
 
-    // A Convert button, added to windowButtons(): its name, caption, right, code and timer are
+    // A Convert button, added after the window's buttons: its name, caption, right, code and timer are
     // the conversion's row. A click checks the target's right and the Cancel box, saves with
     // the row's code and then converts the saved document by its TranNo; the window takes no
     // input until the conversion has run, and shows a new document after it (or the saved one
@@ -287,10 +291,9 @@ private:
     QSet<qint64> m_loadedFlowIds;
     qint64 m_shownTranNo = 0;
     double m_total = 0.0;
-    QGridLayout* m_header = nullptr;
+    std::unique_ptr<DocumentLayout> m_layout;
     DocumentLines* m_lines = nullptr;
     GridItemLookup* m_lookup = nullptr;
-    QHBoxLayout* m_windowButtons = nullptr;
     DocumentPartyLookup* m_party = nullptr;
     bool m_busy = false;
     std::function<void()> m_pending;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/document_layout.h"
 #include "documents/document_lines.h"
 #include "documents/document_party_lookup.h"
 #include "documents/find_dialog.h"
@@ -46,6 +47,7 @@ struct HeaderText {
     QString format = {};  // Amount: "0.00" when empty; Date: "dd-MM-yyyy" when empty
     bool hidden = false;  // kept with the document, never shown
     std::function<QString()> initial = {};  // Text: what a new document starts with
+    HeaderSide side = HeaderSide::Auto;
 };
 
 // A further line grid of a window over lines of its own, told apart from the main grid's by
@@ -58,6 +60,8 @@ struct LineGrid {
     int lineRows = 1;
     bool allowDelete = true;
     int listAboveFromRow = 7;  // as DocumentSettings::listAboveFromRow
+    GridFrame frame = {};
+    bool aboveMain = false;  // stands above the main grid
 };
 
 // What tells one document window from another. A window is a DocumentForm given these values;
@@ -88,8 +92,9 @@ struct DocumentSettings {
     std::optional<PartyBlock> party;
     // The employee reference box (EmpID); without it EmpID is written 0.
     bool employee = true;
-    // The caption beside the remarks box Desc.
+    // The caption beside the remarks box Desc, and the box's height in lines.
     QString remarksLabel = QStringLiteral("Remarks");
+    int remarksLines = 1;
     // The conversion marks text9 and text10 keep their first value when a document is saved
     // again (a window may opt out).
     bool keepConversionMarks = true;
@@ -100,6 +105,7 @@ struct DocumentSettings {
 
     // Lines
     QString gridName = QStringLiteral("Grid");  // the line grid's objectName
+    GridFrame gridFrame;                        // the frame around it (none without a name)
     QString quantityField = QStringLiteral("StockIn");
     QString defaultRateField = QStringLiteral("ValuationCost2");  // column of StockLevel3
     // Further item columns a chosen item (picked or typed) gives its line.
@@ -129,6 +135,8 @@ struct DocumentSettings {
 
     // Totals: the objectName of the total box ("TInc", or "TExc" where the total is before tax).
     QString totalBoxName = QStringLiteral("TInc");
+    // The grid column the total box stands under (the lines' amounts it adds up).
+    int totalColumn = LineColumn::Amount;
     // Whether the total and its words are shown; they are computed and written either way.
     bool totalsShown = true;
 

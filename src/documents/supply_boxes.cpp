@@ -17,6 +17,7 @@ void addSupplyTexts(std::vector<HeaderText>& texts, const QString& captionEnd)
         HeaderText text{QString::fromLatin1(name), QString::fromLatin1(caption) + captionEnd,
                         QStringLiteral("text%1").arg(column++)};
         text.maxLength = 250;
+        text.side = HeaderSide::Right;  // under the party block
         if (column == 7)
             text.initial = [] { return timeOfDayText(QTime::currentTime()); };
         texts.push_back(std::move(text));

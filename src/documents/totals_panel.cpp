@@ -2,7 +2,9 @@
 
 #include "data/number.h"
 #include "data/recordset.h"
+#include "documents/document_lines.h"
 #include "documents/document_writer.h"
+#include "ui/column_totals.h"
 #include "ui/formats.h"
 #include "ui/key_filter.h"
 #include "ui/message_service.h"
@@ -47,7 +49,7 @@ double storedValue(const QVariant& value)
 
 }  // namespace
 
-TotalsPanel::TotalsPanel(const TotalsPanelSettings& settings, QWidget* window, QFrame* totalFrame,
+TotalsPanel::TotalsPanel(const TotalsPanelSettings& settings, QWidget* window, ColumnTotals* totalFrame,
                          QLineEdit* totalBox)
     : QFrame(window), m_settings(settings)
 {
@@ -55,6 +57,7 @@ TotalsPanel::TotalsPanel(const TotalsPanelSettings& settings, QWidget* window, Q
     setObjectName(QStringLiteral("TotalsPanel"));
     m_rows = new QGridLayout(this);
     m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setHorizontalSpacing(8);
     if (m_settings.lineSums && totalFrame) {
         GrTot = new QLineEdit(totalFrame);
         GrTot->setObjectName(QStringLiteral("GrTot"));
@@ -65,11 +68,8 @@ TotalsPanel::TotalsPanel(const TotalsPanelSettings& settings, QWidget* window, Q
             box->setFocusPolicy(Qt::NoFocus);
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
-        if (auto* frame = qobject_cast<QBoxLayout*>(totalFrame->layout())) {
-            const int at = frame->indexOf(totalBox);
-            frame->insertWidget(at < 0 ? frame->count() : at, Disc);
-            frame->insertWidget(at < 0 ? frame->count() : at, GrTot);
-        }
+        totalFrame->addBox(GrTot, LineColumn::Amount);
+        totalFrame->addBox(Disc, LineColumn::Discount);
     }
     if (TExc)
         TExc->setFocusPolicy(Qt::NoFocus);
@@ -84,8 +84,6 @@ TotalsPanel::TotalsPanel(const TotalsPanelSettings& settings, QWidget* window, Q
         Received = typedBox(QStringLiteral("Received"), m_settings.receivedCaption, false);
         Balance = computedBox(QStringLiteral("Balance"), m_settings.balanceCaption);
     }
-    if (auto* layout = qobject_cast<QBoxLayout*>(window->layout()))
-        layout->addWidget(this, 0, Qt::AlignRight);
 }
 
 QLineEdit* TotalsPanel::typedBox(const QString& name, const QString& caption, bool allowMinus)
@@ -103,6 +101,7 @@ QLineEdit* TotalsPanel::typedBox(const QString& name, const QString& caption, bo
     const int row = m_rows->rowCount();
     m_rows->addWidget(new QLabel(caption, this), row, 0);
     m_rows->addWidget(box, row, 1);
+    m_rightFree = true;
     return box;
 }
 
@@ -113,9 +112,11 @@ QLineEdit* TotalsPanel::computedBox(const QString& name, const QString& caption)
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int row = m_rows->rowCount();
-    m_rows->addWidget(new QLabel(caption, this), row, 0);
-    m_rows->addWidget(box, row, 1);
+    // A typed amount and the figure it gives read on one row.
+    const int row = m_rightFree ? m_rows->rowCount() - 1 : m_rows->rowCount();
+    m_rightFree = false;
+    m_rows->addWidget(new QLabel(caption, this), row, 2);
+    m_rows->addWidget(box, row, 3);
     return box;
 }
 

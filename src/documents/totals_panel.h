@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QString>
 
+class ColumnTotals;
 class HeaderRow;
 class QLabel;
 class QLineEdit;
@@ -46,9 +47,10 @@ struct TotalsPanelSettings {
 class TotalsPanel : public QFrame {
     Q_OBJECT
 public:
-    // Builds the panel under `window`; `totalBox` is the window's total box (TExc) in `totalFrame`,
-    // where GrTot and Disc are put in front of it.
-    TotalsPanel(const TotalsPanelSettings& settings, QWidget* window, QFrame* totalFrame,
+    // Builds the panel under `window` (which places it); `totalBox` is the window's total box
+    // (TExc) in `totalFrame`, where GrTot and Disc stand under the gross amount and discount
+    // columns. The panel's rows each hold a typed amount and, right of it, the figure it gives.
+    TotalsPanel(const TotalsPanelSettings& settings, QWidget* window, ColumnTotals* totalFrame,
                 QLineEdit* totalBox);
 
     const TotalsPanelSettings& settings() const { return m_settings; }
@@ -103,4 +105,5 @@ private:
     double m_netTotal = 0.0;
     double m_balance = 0.0;
     bool m_computing = false;
+    bool m_rightFree = false;  // the last row has room for a computed figure
 };

@@ -3,16 +3,29 @@
 #include "documents/document_lines.h"
 #include "documents/document_party_lookup.h"
 #include "documents/trading_columns.h"
+#include "ui/column_totals.h"
 #include "ui/widget_helpers.h"
 
 #include <QLineEdit>
 
+namespace {
+
+// The document total is the lines' net amounts: its box stands under that column.
+DocumentSettings underNetAmount(DocumentSettings settings)
+{
+    settings.totalColumn = LineColumn::ValueExcl;
+    return settings;
+}
+
+}  // namespace
+
 TradingDocumentForm::TradingDocumentForm(DocumentSettings settings, const TotalsPanelSettings& totals,
                                          QWidget* parent)
-    : DocumentForm(std::move(settings), parent)
+    : DocumentForm(underNetAmount(std::move(settings)), parent)
 {
     showTradingColumns(Grid);
     m_totals = new TotalsPanel(totals, this, Frame1, TInc);
+    setTotalsBlock(m_totals);
     connect(m_totals, &TotalsPanel::changed, this, &DocumentForm::UpdateTotals);
 }
 

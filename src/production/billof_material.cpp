@@ -67,18 +67,22 @@ DocumentSettings BillofMaterial::windowSettings()
     labour.kind = HeaderText::Amount;
     labour.allowMinus = true;
     labour.format = QStringLiteral("#0.00; (#0.00)");
+    labour.side = HeaderSide::Right;
     HeaderText overheads = labour;
     overheads.name = QStringLiteral("FOH");
     overheads.label = QStringLiteral("Estimated Factory Overheads");
     overheads.column = QStringLiteral("Tax2");
     s.headerTexts = {labour, overheads};
     s.printButton = false;
+    s.remarksLines = 3;
     // Never in a ledger, a balance or a cost.
     s.invledger = [] { return 1; };
     s.keepConversionMarks = false;
     s.quantityField = QStringLiteral("StockOut");
     s.defaultRateField = QStringLiteral("ValuationCost2");
     s.initialListActiveOnly = true;
+    s.gridFrame = {QStringLiteral("GridFrame"),
+                   QStringLiteral("Details of Process Inputs to produce given units of above product.")};
     s.listAboveFromRow = s.lineRows;  // the list opens under the cell on every row
     s.totalBoxName = QStringLiteral("TExc");
     s.find = FindBillMaterial();
@@ -95,11 +99,10 @@ BillofMaterial::BillofMaterial(QWidget* parent) : DocumentForm(windowSettings(),
     TLbl->setText(QStringLiteral("Total Cost of Materials"));
     makeComputedBox(TExc);
 
-    QGridLayout* header = headerLayout();
-    if (QLabel* number = rowCaption(header, DocNo))
+    if (QLabel* number = headerCaption(DocNo))
         number->setText(QStringLiteral("Combination No."));
-    hideHeaderRow(header, TrDate);
-    hideHeaderRow(header, EmpList);
+    hideHeaderRow(TrDate);
+    hideHeaderRow(EmpList);
     CancelOption->hide();
 
     ICode = makeBox(this, "ICode");
@@ -112,20 +115,13 @@ BillofMaterial::BillofMaterial(QWidget* parent) : DocumentForm(windowSettings(),
     QtyBox->setReadOnly(true);
     TotalCost = makeBox(this, "TotalCost");
     makeComputedBox(TotalCost);
-    int row = headerRows();
     auto* product = new QHBoxLayout;
-    product->addWidget(ICode);
-    product->addWidget(IName, 2);
-    product->addWidget(new QLabel(QStringLiteral("Unit"), this));
-    product->addWidget(UnitBox);
-    product->addWidget(new QLabel(QStringLiteral("Quantity"), this));
-    product->addWidget(QtyBox);
-    header->addWidget(new QLabel(QStringLiteral("Product"), this), row, 0);
-    header->addLayout(product, row++, 1);
-    header->addWidget(new QLabel(QStringLiteral("Total Cost"), this), row, 0);
-    header->addWidget(TotalCost, row++, 1, Qt::AlignLeft);
-    header->addWidget(new QLabel(QStringLiteral("Details of Process Inputs to produce given units of above product."), this),
-                      row++, 0, 1, 2);
+    product->addWidget(ICode, 1);
+    product->addWidget(IName, 3);
+    addHeaderRow(QStringLiteral("Product"), product);
+    addHeaderRow(QStringLiteral("Unit"), UnitBox);
+    addHeaderRow(QStringLiteral("Quantity"), QtyBox);
+    addHeaderRow(QStringLiteral("Total Cost"), TotalCost, HeaderSide::Right);
 
     for (QLineEdit* box : {Labour, FOH, QtyBox})
         selectAllOnFocus(box);

@@ -36,6 +36,7 @@ HeaderText costBox(const char* name, const char* label, const char* column)
 {
     HeaderText box{QString::fromLatin1(name), QString::fromLatin1(label), QString::fromLatin1(column), 14};
     box.kind = HeaderText::Amount;
+    box.side = HeaderSide::Right;
     box.format = CostFormat;
     return box;
 }
@@ -69,13 +70,14 @@ DocumentSettings Production::windowSettings()
     s.keepConversionMarks = false;
     // The components: at most a hundred rows, the item list opening above the row.
     s.gridName = QStringLiteral("GridIn");
+    s.gridFrame = {QStringLiteral("FrameIn"), QStringLiteral("PROCESS COMPONENTS")};
     s.quantityField = QStringLiteral("StockOut");
     s.lineCondition = QStringLiteral("StockIn IS NULL");
     s.lineRows = ComponentRows;
     s.listAboveFromRow = 0;
     // The finished product: one row, the list opening below it.
     s.moreGrids = {{QStringLiteral("GridOut"), QStringLiteral("StockIn"), QStringLiteral("StockOut IS NULL"), 1,
-                    false, ComponentRows}};
+                    false, ComponentRows, {QStringLiteral("FrameOut"), QStringLiteral("FINISHED PRODUCT")}, true}};
     s.defaultRateField = QStringLiteral("ValuationCost2");
     s.totalBoxName = QStringLiteral("TotCGM");
     s.find = FindProduction();
@@ -111,18 +113,13 @@ Production::Production(QWidget* parent) : DocumentForm(windowSettings(), parent)
     ProductQty = new QLineEdit(this);
     ProductQty->setObjectName(QStringLiteral("ProductQty"));
     ProductQty->hide();
-    QGridLayout* header = headerLayout();
-    int row = headerRows();
-    header->addWidget(new QLabel(QStringLiteral("Production Outsource to Party"), this), row, 0);
-    header->addWidget(PartyList, row++, 1);
-    header->addWidget(new QLabel(QStringLiteral("Material Cost"), this), row, 0);
-    header->addWidget(TotM, row++, 1, Qt::AlignLeft);
-    header->addWidget(new QLabel(QStringLiteral("Total Cost of Production"), this), row, 0);
-    header->addWidget(TotCOP, row++, 1, Qt::AlignLeft);
-    placeGrids();
+    addHeaderRow(QStringLiteral("Production Outsource to Party"), PartyList);
+    // The costs stand together on the right.
+    addHeaderRow(QStringLiteral("Material Cost"), TotM, HeaderSide::Right);
+    addHeaderRow(QStringLiteral("Total Cost of Production"), TotCOP, HeaderSide::Right);
 
     ImportBttn = makeButton(QStringLiteral("Import Components"), QStringLiteral("ImportBttn"), this);
-    windowButtons()->addWidget(ImportBttn);
+    addWindowButton(ImportBttn);
     PrintTimer = new OneShotTimer(1000, this);
     PrintTimer->setObjectName(QStringLiteral("PrintTimer"));
     PrintTimer->setCallback([this] { PrintTimer_Timer(); });
@@ -142,26 +139,6 @@ Production::Production(QWidget* parent) : DocumentForm(windowSettings(), parent)
     connect(ImportBttn, &QPushButton::clicked, this, &Production::ImportBttn_Click);
     loadParties();
     Form_Load();
-}
-
-// The product above the components, each grid in its frame.
-void Production::placeGrids()
-{
-    auto* body = qobject_cast<QVBoxLayout*>(layout());
-    if (!body)
-        return;
-    const int at = body->indexOf(GridIn);
-    body->removeWidget(GridIn);
-    body->removeWidget(GridOut);
-    auto* frameOut = new QGroupBox(QStringLiteral("FINISHED PRODUCT"), this);
-    frameOut->setObjectName(QStringLiteral("FrameOut"));
-    (new QVBoxLayout(frameOut))->addWidget(GridOut);
-    GridOut->setFixedHeight(GridOut->fontMetrics().height() * 4);
-    auto* frameIn = new QGroupBox(QStringLiteral("PROCESS COMPONENTS"), this);
-    frameIn->setObjectName(QStringLiteral("FrameIn"));
-    (new QVBoxLayout(frameIn))->addWidget(GridIn);
-    body->insertWidget(at, frameIn, 1);
-    body->insertWidget(at, frameOut);
 }
 
 // The parties named on documents of every kind.

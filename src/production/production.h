@@ -54,7 +54,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void placeGrids();
     void loadParties();
 
     double m_materials = 0.0;

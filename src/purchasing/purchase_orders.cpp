@@ -29,6 +29,7 @@ DocumentSettings PurchaseOrders::windowSettings()
         {QStringLiteral("Terms"), QStringLiteral("Terms of Payment"), QStringLiteral("Nature")},
         {QStringLiteral("D1Dt"), QStringLiteral("Date to be Delivered"), QStringLiteral("D1Date")}};
     s.party = PartyBlock{};
+    s.remarksLines = 3;
     s.invledger = [] { return 1; };
     s.defaultRateField = QStringLiteral("PurchasePrice");
     s.serialsButton = false;
@@ -58,10 +59,7 @@ PurchaseOrders::PurchaseOrders(QWidget* parent) : DocumentForm(windowSettings(),
     Conditions->setTabChangesFocus(true);
     selectAllOnFocus(Conditions);
     Conditions->setFixedHeight(Conditions->fontMetrics().height() * 4 + 12);
-    QGridLayout* header = headerLayout();
-    int row = headerRows();
-    header->addWidget(new QLabel(QStringLiteral("Terms & Conditions"), this), row, 0);
-    header->addWidget(Conditions, row, 1);
+    addHeaderRow(QStringLiteral("Terms & Conditions"), Conditions, HeaderSide::Right);
     ConversionMarks* marks = addConversionMarks();
     ConvLbl = marks->ConvLbl;
     ConvLbl1 = marks->ConvLbl1;
@@ -72,8 +70,8 @@ PurchaseOrders::PurchaseOrders(QWidget* parent) : DocumentForm(windowSettings(),
                           QStringLiteral("TermsDef"), this);
     ConvertBttn2 = addConversion(Conversion::PurchaseOrderToGatePassIn);
     ConvertBttn3 = addConversion(Conversion::PurchaseOrderToPurchaseBill);
-    windowButtons()->addWidget(SetBttn);
-    windowButtons()->addWidget(TermsDef);
+    addWindowButton(SetBttn);
+    addWindowButton(TermsDef);
     connect(SetBttn, &QPushButton::clicked, this, &PurchaseOrders::SetBttn_Click);
     connect(TermsDef, &QPushButton::clicked, this, &PurchaseOrders::TermsDef_Click);
     Form_Load();

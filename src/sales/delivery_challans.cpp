@@ -77,7 +77,7 @@ DeliveryChallans::DeliveryChallans(QWidget* parent) : DocumentForm(windowSetting
     ConvertBttn4 = addConversion(Conversion::DeliveryChallanToSaleInvoice);
     ConvertBttn5 = addConversion(Conversion::DeliveryChallanToGatePassOut);
     SetBttn = makeButton(QStringLiteral("Print Settings"), QStringLiteral("SetBttn"), this);
-    windowButtons()->addWidget(SetBttn);
+    addWindowButton(SetBttn);
     connect(SetBttn, &QPushButton::clicked, this, &DeliveryChallans::SetBttn_Click);
 
     setTabChain({DocNo, TrDate, D1, D1Dt, PartyNameTxt, PartyAddress, PartyTel, LocationList,

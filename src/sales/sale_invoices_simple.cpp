@@ -42,6 +42,7 @@ DocumentSettings SaleInvoicesSimple::windowSettings()
     s.party = customer;
     s.invledger = [] { return int(AppState::instance().flags.InvSI); };
     s.remarksLabel = QStringLiteral("Description");
+    s.remarksLines = 3;
     s.quantityField = QStringLiteral("StockOut");
     s.defaultRateField = QStringLiteral("SellingPrice");
     s.shownColumns = {0, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -78,7 +79,7 @@ SaleInvoicesSimple::SaleInvoicesSimple(QWidget* parent)
     ConvertBttn2 = addConversion(Conversion::SaleInvoiceToDeliveryChallan);
     ConvertBttn3 = addConversion(Conversion::SaleInvoiceToGatePassOut);
     SetBttn = makeButton(QStringLiteral("Print Settings"), QStringLiteral("SetBttn"), this);
-    windowButtons()->addWidget(SetBttn);
+    addWindowButton(SetBttn);
     connect(SetBttn, &QPushButton::clicked, this, &SaleInvoicesSimple::SetBttn_Click);
     Form_Load();
 }

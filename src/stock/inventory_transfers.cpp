@@ -38,29 +38,7 @@ InventoryTransfers::InventoryTransfers(QWidget* parent) : DocumentForm(windowSet
 {
     LocationList1 = locationLists.at(0);
     LocationList2 = locationLists.at(1);
-    placeLocationsSideBySide();
     Form_Load();
-}
-
-// The destination box stands to the right of the source box, on its row.
-void InventoryTransfers::placeLocationsSideBySide()
-{
-    QGridLayout* grid = headerLayout();
-    int row = -1, col = 0, rowSpan = 0, colSpan = 0;
-    grid->getItemPosition(grid->indexOf(LocationList1), &row, &col, &rowSpan, &colSpan);
-    QLayoutItem* toLabel = grid->itemAtPosition(row + 1, 0);
-    QWidget* label = toLabel ? toLabel->widget() : nullptr;
-    if (row < 0 || !label)
-        return;
-    grid->removeWidget(LocationList1);
-    grid->removeWidget(label);
-    grid->removeWidget(LocationList2);
-    auto* both = new QHBoxLayout;
-    both->addWidget(LocationList1, 1);
-    both->addSpacing(12);
-    both->addWidget(label);
-    both->addWidget(LocationList2, 1);
-    grid->addLayout(both, row, col);
 }
 
 void InventoryTransfers::afterLinesWritten(qint64 tranNo)

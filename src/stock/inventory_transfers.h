@@ -21,7 +21,6 @@ protected:
     void afterLinesWritten(qint64 tranNo) override;
 
 private:
-    void placeLocationsSideBySide();
 };
 
 // Replaces a transfer's destination rows with one per source row that has a quantity: the

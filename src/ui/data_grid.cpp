@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -99,6 +100,15 @@ DataGrid::DataGrid(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { emit HeadClick(section); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &DataGrid::placeCellButton);
+    // A user who widens or narrows the fill column sets the width it keeps at least.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+        if (m_fitting || m_fillColumn < 0)
+            return;
+        if (col == m_fillColumn)
+            m_model->column(col).width = pixelsToTwips(size);
+        else
+            fitFillColumn();
+    });
 
     m_button->setObjectName(QStringLiteral("CellButton"));
     m_button->setArrowType(Qt::DownArrow);
@@ -203,7 +213,48 @@ void DataGrid::applyColumnLayout()
         QTableView::setColumnWidth(c, twipsToPixels(column.width));
         setColumnHidden(c, !column.visible);
     }
+    fitFillColumn();
     placeCellButton();
+}
+
+void DataGrid::setFillColumn(int col)
+{
+    m_fillColumn = col;
+    fitFillColumn();
+}
+
+QSize DataGrid::sizeHint() const
+{
+    if (m_fillColumn < 0)
+        return QTableView::sizeHint();
+    // The record selectors are a line high and about as wide once rows are bound.
+    int width = verticalHeader()->isHidden()
+                    ? 0
+                    : std::max(verticalHeader()->sizeHint().width(), fontMetrics().height() + 2);
+    for (int c = 0; c < columnCount(); ++c) {
+        if (!isColumnHidden(c))
+            width += twipsToPixels(column(c).width);
+    }
+    width += verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return {width, QTableView::sizeHint().height()};
+}
+
+void DataGrid::fitFillColumn()
+{
+    if (m_fitting || m_fillColumn < 0 || m_fillColumn >= columnCount() || isColumnHidden(m_fillColumn))
+        return;
+    const QHeaderView* header = horizontalHeader();
+    int others = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (c != m_fillColumn && !isColumnHidden(c))
+            others += header->sectionSize(c);
+    }
+    const int width = std::max(twipsToPixels(column(m_fillColumn).width), viewport()->width() - others);
+    if (header->sectionSize(m_fillColumn) == width)
+        return;
+    m_fitting = true;
+    QTableView::setColumnWidth(m_fillColumn, width);
+    m_fitting = false;
 }
 
 void DataGrid::setColumnField(int col, const QString& field)
@@ -772,7 +823,14 @@ void DataGrid::onFocusChanged(QWidget* old, QWidget* now)
 void DataGrid::updateGeometries()
 {
     QTableView::updateGeometries();
+    fitFillColumn();
     placeCellButton();
+}
+
+void DataGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitFillColumn();
 }
 
 void DataGrid::scrollContentsBy(int dx, int dy)

@@ -91,6 +91,11 @@ public:
     void setColumnButton(int col, bool button);
     // Filters the keys typed into the column's cells (not owned).
     void setColumnKeyFilter(int col, KeyFilter* filter);
+    // The column that takes the width the other shown columns leave, so that no empty band
+    // stands beside them; it keeps at least its own width (the grid then scrolls sideways).
+    void setFillColumn(int col);
+    // With a fill column: wide enough for every shown column at its own width.
+    QSize sizeHint() const override;
 
     // Behaviour.
     void setReadOnly(bool readOnly); // no cell enters editing
@@ -167,12 +172,14 @@ protected:
     void keyboardSearch(const QString&) override {}
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class GridDelegate;
 
     void bindModel(Recordset* recordset);
     void applyColumnLayout();
+    void fitFillColumn();
     void editorOpened(QLineEdit* editor, const QModelIndex& index);
     bool editorKeyPress(QKeyEvent* event);
     bool editorKeyRelease(QKeyEvent* event);
@@ -198,6 +205,8 @@ private:
     TabAction m_tabAction = TabAction::ControlNavigation;
     RefusedValue m_refusedValue = RefusedValue::Revert;
     bool m_allowDelete = true;
+    int m_fillColumn = -1;
+    bool m_fitting = false;
 
     // The open cell editor (a QLineEdit); kept as a widget so that it can be compared while
     // it is being destroyed.

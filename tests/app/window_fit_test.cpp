@@ -11,6 +11,8 @@
 class WindowFitTest : public MenuTableTest {
 protected:
     static constexpr QSize Screen{1024, 768};
+    // What the main window of that screen leaves to its windows, maximised, under a title bar.
+    static constexpr QSize WindowArea{1020, 745};
     // A dialog's frame and title bar take this much of the screen.
     static constexpr QSize DialogFrame{8, 32};
 
@@ -38,7 +40,7 @@ protected:
             << preferred.height() << " in " << room.width() << " x " << room.height();
     }
 
-    // The main window on a 1024 x 768 screen.
+    // The main window on a 1024 x 768 screen, its window area 1020 x 745.
     Parent* mainWindow()
     {
         Parent* main = logIn(1);
@@ -46,6 +48,8 @@ protected:
             return nullptr;
         main->showNormal();
         main->setGeometry(QRect(QPoint(0, 0), Screen));
+        QCoreApplication::processEvents();
+        main->resize(main->size() + WindowArea - main->MDIArea->viewport()->size());
         QCoreApplication::processEvents();
         return main;
     }
@@ -68,8 +72,7 @@ TEST_F(WindowFitTest, EveryWindowOpensWholeOnA1024By768Screen)
     closeOpened();
     QMdiArea* area = main->MDIArea;
     const QSize room = area->viewport()->size();
-    ASSERT_GE(room.width(), 1000);
-    ASSERT_GE(room.height(), 700);
+    ASSERT_EQ(room, WindowArea);
     QStringList seen;
     for (const QString& name : entryNames()) {
         const Opens* row = listed(name);
@@ -98,4 +101,24 @@ TEST_F(WindowFitTest, EveryWindowOpensWholeOnA1024By768Screen)
         }
         closeOpened();
     }
+}
+
+// A window larger than a shrunken main window's area can be scrolled to.
+TEST_F(WindowFitTest, TheWindowAreaScrollsWhenTheMainWindowIsShrunk)
+{
+    Parent* main = mainWindow();
+    ASSERT_NE(main, nullptr);
+    closeOpened();
+    choose(QStringLiteral("PurchMod_35"));
+    QMdiSubWindow* sub = main->MDIArea->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    sub->showNormal();
+    main->resize(600, 400);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->MDIArea->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(main->MDIArea->verticalScrollBar()->isVisible());
+    main->resize(Screen);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main->MDIArea->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(main->MDIArea->verticalScrollBar()->isVisible());
 }

@@ -39,7 +39,7 @@ public:
     explicit Window(DocumentSettings settings) : DocumentForm(std::move(settings)) { Form_Load(); }
     using DocumentForm::beginBusy;
     using DocumentForm::endBusy;
-    using DocumentForm::windowButtons;
+    using DocumentForm::addWindowButton;
 };
 
 class DocumentEngineTest : public ::testing::Test {
@@ -212,7 +212,7 @@ public:
     {
         ConvertBttn = new QPushButton(QStringLiteral("Convert"), this);
         ConvertBttn->setObjectName(QStringLiteral("ConvertBttn"));
-        windowButtons()->addWidget(ConvertBttn);
+        addWindowButton(ConvertBttn);
         connect(ConvertBttn, &QPushButton::clicked, this, [this] {
             AfterSaveAction = 2;
             ValidateAndSave();
@@ -401,7 +401,7 @@ TEST_F(DocumentEngineTest, WindowNamesItsTotalBoxSizesItsItemListAndAddsItsButto
     s.listAboveCellTwips = 1500;
     Window w(s);
     auto* settingsButton = new QPushButton(QStringLiteral("Print Settings"), &w);
-    w.windowButtons()->addWidget(settingsButton);
+    w.addWindowButton(settingsButton);
     open(w);
 
     EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("TInc")), nullptr);
