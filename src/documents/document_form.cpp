@@ -150,6 +150,15 @@ bool DocumentForm::ListFocus() const
     return ItemCodeList->focusFlag();
 }
 
+QLineEdit* DocumentForm::idleBox(const QString& name) const
+{
+    for (QLineEdit* box : m_idleBoxes) {
+        if (box->objectName() == name)
+            return box;
+    }
+    return nullptr;
+}
+
 // --- controls --------------------------------------------------------------------------------
 
 void DocumentForm::buildControls()
@@ -229,6 +238,8 @@ void DocumentForm::buildControls()
     TranNo->setObjectName(QStringLiteral("TranNo"));
     TranNo->setReadOnly(true);
     TranNo->hide();
+    for (const QString& name : m_settings.idleBoxes)
+        m_idleBoxes.push_back(makeHiddenBox(name, this));
 
     // Layout: buttons in a row at the top right, header boxes under the title, the grid across
     // the window, remarks, totals and words below it.
@@ -323,6 +334,9 @@ void DocumentForm::buildControls()
     ItemCodeList->setObjectName(QStringLiteral("ItemCodeList"));
     ItemCodeList->hideTimer()->setObjectName(QStringLiteral("IListTimer"));
     ItemCodeList->resize(twipsToPixels(QSize(m_settings.listWidthTwips, m_settings.listHeightTwips)));
+    InvCodeTxt = makeHiddenBox(QStringLiteral("InvCodeTxt"), this);
+    connect(ItemCodeList, &LookupList::currentChanged, InvCodeTxt,
+            [this] { InvCodeTxt->setText(ItemCodeList->currentKey().toString()); });
     SerialTxt = new SerialsPopup(this, Grid);
 
     m_lines = new DocumentLines(
