@@ -153,6 +153,15 @@ bool DocumentForm::ListFocus() const
     return ItemCodeList->focusFlag();
 }
 
+QLineEdit* DocumentForm::idleBox(const QString& name) const
+{
+    for (QLineEdit* box : m_idleBoxes) {
+        if (box->objectName() == name)
+            return box;
+    }
+    return nullptr;
+}
+
 // --- controls --------------------------------------------------------------------------------
 
 void DocumentForm::buildControls()
@@ -232,6 +241,8 @@ void DocumentForm::buildControls()
     TranNo->setObjectName(QStringLiteral("TranNo"));
     TranNo->setReadOnly(true);
     TranNo->hide();
+    for (const QString& name : m_settings.idleBoxes)
+        m_idleBoxes.push_back(makeHiddenBox(name, this));
 
     m_layout = std::make_unique<DocumentLayout>(this);
     m_layout->setTitle(Label2);
@@ -306,6 +317,9 @@ void DocumentForm::buildControls()
     ItemCodeList->setObjectName(QStringLiteral("ItemCodeList"));
     ItemCodeList->hideTimer()->setObjectName(QStringLiteral("IListTimer"));
     ItemCodeList->resize(twipsToPixels(QSize(m_settings.listWidthTwips, m_settings.listHeightTwips)));
+    InvCodeTxt = makeHiddenBox(QStringLiteral("InvCodeTxt"), this);
+    connect(ItemCodeList, &LookupList::currentChanged, InvCodeTxt,
+            [this] { InvCodeTxt->setText(ItemCodeList->currentKey().toString()); });
     SerialTxt = new SerialsPopup(this, Grid);
 
     m_lines = new DocumentLines(

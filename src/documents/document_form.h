@@ -125,6 +125,7 @@ public:
     DocumentPartyLookup* party() const { return m_party; }  // the party block, when the settings have one
     DataGrid* Grid;
     LookupList* ItemCodeList;
+    QLineEdit* InvCodeTxt;  // hidden: the code of the item list's current entry
     SerialsPopup* SerialTxt;
     StockPanel* StockBox = nullptr; // when the settings have a stock panel
     TextBox* Desc;
@@ -133,6 +134,8 @@ public:
     QLineEdit* TInc;  // the total box, named as the settings say (TInc or TExc)
     QLabel* AmtWords;
     QLineEdit* TranNo;
+    // A hidden box of the settings' idleBoxes by its name (nullptr when there is none).
+    QLineEdit* idleBox(const QString& name) const;
 
 public slots:
     // Shows the saved document whose TranNo is the main window's LedgerRef; clears LOpen
@@ -300,4 +303,5 @@ private:
     std::vector<ConversionRunner*> m_conversions;
     ConversionMarks* m_marks = nullptr;
     QList<QPointer<QWidget>> m_lockedWidgets;
+    std::vector<QLineEdit*> m_idleBoxes;
 };

@@ -42,6 +42,7 @@ DocumentPartyLookup::DocumentPartyLookup(const PartyBlock& block, QWidget* windo
     PartyList->setObjectName(QStringLiteral("PartyList"));
     PartyList->resize(twipsToPixels(QSize(block.listWidthTwips, block.listHeightTwips)));
     PartyList->hide();
+    AccCodeTxt = makeHiddenBox(QStringLiteral("AccCodeTxt"), window);
     PListTimer = new OneShotTimer(HideAfterMs, this);
     PListTimer->setObjectName(QStringLiteral("PListTimer"));
     PListTimer->setRepeating(true);
@@ -98,13 +99,13 @@ void DocumentPartyLookup::requery(const QString& text)
     PartyList->setRowSource(m_accCodes, QStringLiteral("Text1"), QStringLiteral("Text1"));
     if (m_accCodes.recordCount() > 0)
         m_accCodes.moveFirst();
+    showKey();
 }
 
-QString DocumentPartyLookup::AccCodeTxt() const
+void DocumentPartyLookup::showKey()
 {
-    if (!m_accCodes.isOpen() || m_accCodes.bof() || m_accCodes.eof())
-        return {};
-    return valueText(m_accCodes.value(0));
+    const bool onRow = m_accCodes.isOpen() && !m_accCodes.bof() && !m_accCodes.eof();
+    AccCodeTxt->setText(onRow ? valueText(m_accCodes.value(0)) : QString());
 }
 
 void DocumentPartyLookup::clear()
@@ -223,8 +224,10 @@ bool DocumentPartyLookup::PartyNameTxt_KeyDown(int key)
 void DocumentPartyLookup::PartyList_Click()
 {
     const int index = PartyList->selectedIndex();
-    if (index >= 0 && m_accCodes.isOpen() && index < m_accCodes.recordCount())
+    if (index >= 0 && m_accCodes.isOpen() && index < m_accCodes.recordCount()) {
         m_accCodes.setAbsolutePosition(index);
+        showKey();
+    }
 }
 
 void DocumentPartyLookup::fillFromSource()

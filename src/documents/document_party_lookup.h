@@ -59,14 +59,13 @@ public:
     QString address() const;
     QString telephone() const;
 
-    // The name of the source's current row (the hidden box bound to the source).
-    QString AccCodeTxt() const;
     bool PartyListFocus = false;
 
     QLineEdit* PartyNameTxt;
     QPlainTextEdit* PartyAddress;
     QLineEdit* PartyTel;
     DataList* PartyList;
+    QLineEdit* AccCodeTxt;  // hidden: the name of the list source's current row
     OneShotTimer* PListTimer;
 
 protected:
@@ -81,6 +80,7 @@ private:
     void PListTimer_Timer();
     void requery(const QString& text);
     void fillFromSource();
+    void showKey();
     void showList();
     void hideList();
 

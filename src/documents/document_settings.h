@@ -139,6 +139,9 @@ struct DocumentSettings {
     int totalColumn = LineColumn::Amount;
     // Whether the total and its words are shown; they are computed and written either way.
     bool totalsShown = true;
+    // Hidden boxes the window carries by name that nothing fills, reads or stores (the tax
+    // boxes of a sale order), each empty whatever the document.
+    QStringList idleBoxes;
 
     // Find dialog, printed voucher, timers
     FindMember find;

@@ -52,6 +52,8 @@ DocumentSettings DeliveryChallans::windowSettings()
     s.stockPanel = StockPanelSettings{};
     s.totalBoxName = QStringLiteral("TExc");
     s.totalsShown = false;
+    s.idleBoxes = {QStringLiteral("PartyGST"), QStringLiteral("PartyNTN"), QStringLiteral("GST"),
+                   QStringLiteral("SED"), QStringLiteral("TInc")};
     s.find = FindDC();
     s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
         return std::make_unique<DeliveryChallan>(window);
@@ -65,6 +67,10 @@ DeliveryChallans::DeliveryChallans(QWidget* parent) : DocumentForm(windowSetting
     D1Dt = headerBox(QStringLiteral("D1Dt"));
     takeSupplyBoxes(*this, SupplyTime, Vehicle, Driver, Terms);
     takePartyBoxes(party(), PartyNameTxt, PartyAddress, PartyTel);
+    PartyGST = idleBox(QStringLiteral("PartyGST"));
+    PartyNTN = idleBox(QStringLiteral("PartyNTN"));
+    GST = idleBox(QStringLiteral("GST"));
+    SED = idleBox(QStringLiteral("SED"));
     for (QLineEdit* box : {D1, D1Dt, PartyTel})
         selectAllOnFocus(box);
 

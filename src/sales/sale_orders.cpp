@@ -40,6 +40,7 @@ DocumentSettings SaleOrders::windowSettings()
     s.listHeightTwips = 2760;
     s.keepRefusedText = true;
     s.totalBoxName = QStringLiteral("TExc");
+    s.idleBoxes = {QStringLiteral("GST"), QStringLiteral("SED"), QStringLiteral("TInc")};
     s.find = FindSO();
     s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
         return std::make_unique<SaleOrder>(window);
@@ -55,6 +56,8 @@ SaleOrders::SaleOrders(QWidget* parent) : DocumentForm(windowSettings(), parent)
     PartyNameTxt = party()->PartyNameTxt;
     PartyAddress = party()->PartyAddress;
     PartyTel = party()->PartyTel;
+    GST = idleBox(QStringLiteral("GST"));
+    SED = idleBox(QStringLiteral("SED"));
     for (QLineEdit* box : {D1, D1Dt, Terms, PartyTel}) {
         selectAllOnFocus(box);
     }

@@ -23,6 +23,9 @@ public:
     QLineEdit* PartyNameTxt;
     QPlainTextEdit* PartyAddress;
     QLineEdit* PartyTel;
+    // Hidden and always empty, as is the idle box "TInc" (the member TInc is the total, TExc).
+    QLineEdit* GST;
+    QLineEdit* SED;
     QLabel* ConvLbl;
     QLabel* ConvLbl1;
     QLabel* ConvLbl2;

@@ -74,6 +74,14 @@ QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent)
     return box;
 }
 
+QLineEdit* makeHiddenBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->hide();
+    return box;
+}
+
 GridColumn gridColumn(const QString& field, const QString& caption, int widthTwips,
                       Qt::Alignment alignment, const QString& format, bool locked)
 {

@@ -31,6 +31,8 @@ template <class W> W* named(W* widget, const QString& name)
 QLabel* makeHeading(const QString& text, const QString& name, QWidget* parent);
 QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent);
 QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent);
+// A box that is never laid out nor shown: it holds a value for whatever reads it by name.
+QLineEdit* makeHiddenBox(const QString& name, QWidget* parent);
 
 // A grid column of the catalogue's lists.
 GridColumn gridColumn(const QString& field, const QString& caption, int widthTwips,
