@@ -174,7 +174,8 @@ QLabel* Navigation::addLink(QMap<int, QLabel*>& links, const QString& name, int 
 }
 
 // The column scrolls where the main window is too low for it, so that a link always keeps
-// the lines its text wraps to.
+// the lines its text wraps to. The two short link lists stand side by side, so that at the
+// smallest screen the whole column shows without scrolling.
 QWidget* Navigation::buildLinks()
 {
     auto* scroll = new QScrollArea(this);
@@ -187,12 +188,16 @@ QWidget* Navigation::buildLinks()
     column->setContentsMargins(0, 0, 0, 0);
 
     column->addWidget(heading(QStringLiteral(" Items Below Re-Order Level"), box));
+    auto* below = new QHBoxLayout;
     BelowLbl = new QLabel(box);
     BelowLbl->setObjectName(QStringLiteral("BelowLbl"));
-    column->addWidget(BelowLbl);
+    below->addWidget(BelowLbl);
+    below->addSpacing(below->spacing() * 2);
     ReorderBttn = makeButton(QStringLiteral("Click Here to View"), QStringLiteral("ReorderBttn"), box);
     connect(ReorderBttn, &QPushButton::clicked, this, &Navigation::ReorderBttn_Click);
-    column->addWidget(ReorderBttn);
+    below->addWidget(ReorderBttn);
+    below->addStretch();
+    column->addLayout(below);
 
     auto* search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("Search Item"), box));
@@ -202,15 +207,27 @@ QWidget* Navigation::buildLinks()
     SearchBox->installEventFilter(this);
     search->addWidget(SearchBox, 1);
     column->addLayout(search);
+    column->addSpacing(column->spacing());
 
-    column->addWidget(heading(QStringLiteral("Record New ..."), box));
-    for (const Link& link : RecordNewLinks)
-        column->addWidget(addLink(RecordNew, QStringLiteral("RecordNew"), link.index,
-                                  QString::fromLatin1(link.caption), &Navigation::RecordNew_Click));
-    column->addWidget(heading(QStringLiteral("View ..."), box));
-    for (const Link& link : ViewRepLinks)
-        column->addWidget(addLink(ViewRep, QStringLiteral("ViewRep"), link.index,
-                                  QString::fromLatin1(link.caption), &Navigation::ViewRep_Click));
+    auto* shortcuts = new QGridLayout;
+    // One list of links under its heading, in grid column `at`.
+    auto addLinks = [this, box, shortcuts](int at, const QString& title, const auto& table,
+                                           QMap<int, QLabel*>& links, const QString& name,
+                                           void (Navigation::*click)(int)) {
+        shortcuts->addWidget(heading(title, box), 0, at);
+        int row = 1;
+        for (const Link& link : table)
+            shortcuts->addWidget(
+                addLink(links, name, link.index, QString::fromLatin1(link.caption), click), row++,
+                at);
+    };
+    addLinks(0, QStringLiteral("Record New ..."), RecordNewLinks, RecordNew,
+             QStringLiteral("RecordNew"), &Navigation::RecordNew_Click);
+    addLinks(1, QStringLiteral("View ..."), ViewRepLinks, ViewRep, QStringLiteral("ViewRep"),
+             &Navigation::ViewRep_Click);
+    column->addLayout(shortcuts);
+    column->addSpacing(column->spacing());
+
     column->addWidget(heading(QStringLiteral(" Troubleshooting"), box));
     int index = 0;
     for (const char* topic : TroubleTopics) {
@@ -317,8 +334,12 @@ void Navigation::SearchBox_KeyDown(int keyCode)
 
 bool Navigation::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == SearchBox && event->type() == QEvent::KeyPress)
-        SearchBox_KeyDown(static_cast<QKeyEvent*>(event)->key());
+    if (watched == SearchBox) {
+        if (event->type() == QEvent::KeyPress)
+            SearchBox_KeyDown(static_cast<QKeyEvent*>(event)->key());
+    } else if (event->type() == QEvent::Resize) {
+        fitToArea(); // the window area's
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -351,14 +372,26 @@ void Navigation::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_placed) {
         m_placed = true;
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            frame->move(0, 0);
-            // No taller than the work area: the links scroll instead of running off its edge.
-            if (QMdiArea* area = frame->mdiArea())
-                frame->resize(frame->width(),
-                              qMin(frame->height(), area->viewport()->height()));
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame->mdiArea()) {
+            frame->mdiArea()->viewport()->installEventFilter(this);
+            fitToArea();
         }
     }
+}
+
+// The panel fills the window area from its top left corner, and follows the area's size
+// (the main window maximised after the panel first shows) for as long as it stands where it
+// was put: once the user moves or resizes it, it stays where they left it.
+void Navigation::fitToArea()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    if (!area || frame->isMaximized() || frame->isMinimized())
+        return;
+    if (!m_fitted.isNull() && frame->geometry() != m_fitted)
+        return;
+    frame->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
+    m_fitted = frame->geometry();
 }
 
 void Navigation::closeEvent(QCloseEvent* event)

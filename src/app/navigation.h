@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QRect>
 #include <QWidget>
 
 class DataSource;
@@ -67,8 +68,10 @@ private:
     void Form_Unload();
     void saveBoard(DataSource* source);
     void reloadBoard(DataSource* source);
+    void fitToArea();
 
     DataSource* m_memo;
     DataSource* m_notes;
     bool m_placed = false;
+    QRect m_fitted; // where the panel was last fitted to the window area
 };

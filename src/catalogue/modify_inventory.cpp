@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -45,12 +46,35 @@ void follow(DataList* list, DataSource* source, const QString& key)
     });
 }
 
-QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
+// A category pane stands narrow, so that the item pane beside it has room for its list and the
+// item's details side by side: each caption over its box, the four buttons two by two, then
+// the two print buttons.
+void layOutPane(QGroupBox* frame, DataList* list,
+                std::initializer_list<std::pair<QString, QLineEdit*>> boxes,
+                std::initializer_list<QPushButton*> buttons,
+                std::initializer_list<QPushButton*> prints)
 {
-    auto* row = new QHBoxLayout;
-    for (QPushButton* b : buttons)
-        row->addWidget(b);
-    return row;
+    auto* form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    for (const auto& [caption, box] : boxes)
+        form->addRow(caption, box);
+    auto* grid = new QGridLayout;
+    int at = 0;
+    for (QPushButton* b : buttons) {
+        grid->addWidget(b, at / 2, at % 2);
+        ++at;
+    }
+    auto* printRow = new QHBoxLayout;
+    for (QPushButton* b : prints)
+        printRow->addWidget(b);
+    // The list takes the width its pane is given; its own preferred width would push the
+    // window past the smallest screen.
+    list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    auto* column = new QVBoxLayout(frame);
+    column->addWidget(list, 1);
+    column->addLayout(form);
+    column->addLayout(grid);
+    column->addLayout(printRow);
 }
 
 } // namespace
@@ -75,8 +99,8 @@ ModifyInventory::ModifyInventory(QWidget* parent) : QDialog(parent)
     buildItemPane();
 
     auto* panes = new QHBoxLayout;
-    panes->addWidget(L1Frame, 2);
-    panes->addWidget(L2Frame, 2);
+    panes->addWidget(L1Frame, 1);
+    panes->addWidget(L2Frame, 1);
     panes->addWidget(L3Frame, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Heading);
@@ -110,14 +134,10 @@ void ModifyInventory::buildCategoryPane()
     PrintBttn[0] = makeButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn_0"), L1Frame);
     PrintBttn[1] = makeButton(QStringLiteral("Price List"), QStringLiteral("PrintBttn_1"), L1Frame);
 
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Main Category Code"), CatCode);
-    form->addRow(QStringLiteral("Main Category Name"), CatCodeTxt);
-    auto* box = new QVBoxLayout(L1Frame);
-    box->addWidget(L1List);
-    box->addLayout(form);
-    box->addLayout(buttonRow({AddBttn, SaveBttn, CancelBttn, DelBttn}));
-    box->addLayout(buttonRow({PrintBttn[0], PrintBttn[1]}));
+    layOutPane(L1Frame, L1List,
+               {{QStringLiteral("Main Category Code"), CatCode},
+                {QStringLiteral("Main Category Name"), CatCodeTxt}},
+               {AddBttn, SaveBttn, CancelBttn, DelBttn}, {PrintBttn[0], PrintBttn[1]});
 
     L1List->setRowSource(CatRst, QStringLiteral("catname"), QStringLiteral("catid"));
     follow(L1List, CatRst, QStringLiteral("catid"));
@@ -147,14 +167,10 @@ void ModifyInventory::buildSubCategoryPane()
     PrintBttn[2] = makeButton(QStringLiteral("Chart"), QStringLiteral("PrintBttn_2"), L2Frame);
     PrintBttn[3] = makeButton(QStringLiteral("Price List"), QStringLiteral("PrintBttn_3"), L2Frame);
 
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Sub Category Code"), SubCatCode);
-    form->addRow(QStringLiteral("Sub Category Name"), SubCatCodeTxt);
-    auto* box = new QVBoxLayout(L2Frame);
-    box->addWidget(L2List);
-    box->addLayout(form);
-    box->addLayout(buttonRow({AddBttn2, SaveBttn2, CancelBttn2, DelBttn2}));
-    box->addLayout(buttonRow({PrintBttn[2], PrintBttn[3]}));
+    layOutPane(L2Frame, L2List,
+               {{QStringLiteral("Sub Category Code"), SubCatCode},
+                {QStringLiteral("Sub Category Name"), SubCatCodeTxt}},
+               {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2}, {PrintBttn[2], PrintBttn[3]});
 
     L2List->setRowSource(SubCatRst, QStringLiteral("SubCatName"), QStringLiteral("SubCatID"));
     follow(L2List, SubCatRst, QStringLiteral("SubCatID"));

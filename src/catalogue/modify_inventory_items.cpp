@@ -112,20 +112,28 @@ void ModifyInventory::buildItemPane()
         PrintBttn[i] = makeButton(QString::fromLatin1(printCaptions[i - 4]),
                                   QStringLiteral("PrintBttn_%1").arg(i), L3Frame);
 
-    auto* picture = new QVBoxLayout;
-    picture->addWidget(ItemPic);
-    picture->addWidget(NewPic);
-    picture->addWidget(RemPic);
-    picture->addStretch();
-    auto* details = new QHBoxLayout;
-    details->addLayout(form, 1);
+    // The list takes the pane's whole height beside the item's details: a sub-category may
+    // hold hundreds of items.
+    auto* pictureButtons = new QVBoxLayout;
+    pictureButtons->addWidget(NewPic);
+    pictureButtons->addWidget(RemPic);
+    pictureButtons->addStretch();
+    auto* picture = new QHBoxLayout;
+    picture->addWidget(ItemPic, 0, Qt::AlignTop);
+    picture->addLayout(pictureButtons, 1);
+    auto* details = new QVBoxLayout;
+    details->addLayout(form);
+    details->addWidget(method);
+    details->addWidget(StatusOpt);
     details->addLayout(picture);
+    details->addStretch();
+    L3List->setMinimumWidth(L3List->fontMetrics().averageCharWidth() * 28); // a name reads whole
+    auto* body = new QHBoxLayout;
+    body->addWidget(L3List, 1);
+    body->addLayout(details, 1);
 
     auto* box = new QVBoxLayout(L3Frame);
-    box->addWidget(L3List);
-    box->addLayout(details);
-    box->addWidget(method);
-    box->addWidget(StatusOpt);
+    box->addLayout(body, 1);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn})
         buttons->addWidget(b);

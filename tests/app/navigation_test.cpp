@@ -20,12 +20,50 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+namespace {
+
+// The visible widgets under `panel` that an ancestor cuts (the panel's frame, a scrolled
+// column, the window area itself): each must lie within every ancestor up to `area`.
+QStringList cutWidgets(QWidget* panel, QWidget* area)
+{
+    QStringList cut;
+    auto place = [area](QWidget* w) { return QRect(w->mapTo(area, QPoint()), w->size()); };
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (!place(p).contains(place(w))) {
+                cut << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
+                           w->objectName();
+                break;
+            }
+            if (p == area)
+                break;
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
 class NavigationTest : public AppTest {
 protected:
     Navigation* panelFor(int user)
     {
         Parent* main = logIn(user);
         return main ? main->findChild<Navigation*>() : nullptr;
+    }
+    // Sizes the main window so that its window area is `room`; the area's viewport.
+    static QWidget* areaOf(const QSize& room)
+    {
+        Parent* main = Parent::instance();
+        main->showNormal();
+        main->resize(1024, 768);
+        QApplication::processEvents();
+        QWidget* viewport = main->MDIArea->viewport();
+        main->resize(main->size() + room - viewport->size());
+        QApplication::processEvents();
+        return viewport;
     }
     void addStock(const QString& code, double reorderLevel, double in, double out)
     {
@@ -228,4 +266,42 @@ TEST_F(NavigationTest, EveryLinkShowsItsWholeTextInAMainWindowOfTheSmallestHeigh
     auto* frame = qobject_cast<QMdiSubWindow*>(panel->parentWidget());
     ASSERT_NE(frame, nullptr);
     EXPECT_LE(frame->geometry().bottom(), frame->mdiArea()->viewport()->height());
+}
+
+TEST_F(NavigationTest, BothColumnsShowWholeAndTheWindowAreaIsUsed)
+{
+    Navigation* panel = panelFor(1);
+    ASSERT_NE(panel, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(panel->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    // The smallest screen the system supports, then a common laptop's.
+    for (const QSize room : {QSize(1020, 745), QSize(1362, 745)}) {
+        SCOPED_TRACE(testing::Message() << room.width() << " x " << room.height());
+        QWidget* area = areaOf(room);
+        ASSERT_EQ(area->size(), room);
+        EXPECT_TRUE(area->rect().contains(frame->geometry()))
+            << frame->x() << ", " << frame->y() << ", " << frame->width() << " x " << frame->height();
+        EXPECT_GE(frame->width(), room.width() / 2);
+        EXPECT_GE(frame->height(), room.height() / 2);
+        EXPECT_EQ(cutWidgets(panel, area), QStringList());
+        EXPECT_EQ(cutLabels(panel->findChildren<QLabel*>()), QStringList());
+    }
+}
+
+TEST_F(NavigationTest, FollowsTheWindowAreaUntilTheUserMovesIt)
+{
+    Navigation* panel = panelFor(1);
+    ASSERT_NE(panel, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(panel->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    QWidget* area = areaOf(QSize(1020, 745));
+    EXPECT_EQ(frame->geometry(), area->rect());
+    // The main window maximised after the panel first showed.
+    areaOf(QSize(1362, 745));
+    EXPECT_EQ(frame->geometry(), area->rect());
+
+    frame->move(40, 30);
+    const QRect moved = frame->geometry();
+    areaOf(QSize(1020, 745));
+    EXPECT_EQ(frame->geometry(), moved);
 }

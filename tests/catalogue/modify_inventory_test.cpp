@@ -434,6 +434,42 @@ TEST_F(ModifyInventoryTest, ClosingDropsWhatWasNotSavedAndStartsBothTimers)
     EXPECT_EQ(todayTimer, 1);
 }
 
+TEST_F(ModifyInventoryTest, ItemListStandsBesideTheDetailsAndShowsManyItemsOnTheSmallestScreen)
+{
+    // A 1024 x 768 screen less a dialog's frame and title bar.
+    const QSize room(1016, 736);
+    furniture();
+    for (int i = 1; i <= 40; ++i)
+        addItem(QStringLiteral("FUR01%1").arg(i, 4, 10, QLatin1Char('0')),
+                QStringLiteral("Chair %1").arg(i), "FUR01");
+    auto w = open();
+    const QSize preferred = w->sizeHint();
+    const QSize smallest = w->minimumSizeHint().expandedTo(w->minimumSize());
+    ASSERT_TRUE(preferred.width() <= room.width() && preferred.height() <= room.height())
+        << preferred.width() << " x " << preferred.height();
+    ASSERT_TRUE(smallest.width() <= room.width() && smallest.height() <= room.height())
+        << smallest.width() << " x " << smallest.height();
+
+    auto place = [&w](QWidget* widget) {
+        return QRect(widget->mapTo(w.get(), QPoint()), widget->size());
+    };
+    for (const QSize size : {smallest, preferred, room}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        w->resize(size);
+        QCoreApplication::processEvents();
+        // The three panes side by side.
+        EXPECT_LT(place(w->L1Frame).right(), place(w->L2Frame).left());
+        EXPECT_LT(place(w->L2Frame).right(), place(w->L3Frame).left());
+        // The item list beside the item's boxes, from the first to the last of them.
+        const QRect list = place(w->L3List);
+        for (QWidget* box : QList<QWidget*>{w->InvTxt[0], w->InvTxt[11], w->StatusOpt})
+            EXPECT_LT(list.right(), place(box).left()) << box->objectName().toStdString();
+        EXPECT_LE(list.top(), place(w->InvTxt[0]).top());
+        EXPECT_GE(list.bottom(), place(w->InvTxt[11]).bottom());
+        EXPECT_GE(w->L3List->viewport()->height() / w->L3List->sizeHintForRow(0), 15);
+    }
+}
+
 TEST_F(ModifyInventoryTest, PicturesAreCopiedIntoPicsAndNeverOutsideIt)
 {
     furniture();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -23,4 +24,14 @@ inline void PrintTo(const QVariant& value, std::ostream* os)
         *os << "null";
     else
         *os << value.typeName() << "(" << value.toString().toStdString() << ")";
+}
+
+inline void PrintTo(const QSize& size, std::ostream* os)
+{
+    *os << size.width() << " x " << size.height();
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* os)
+{
+    *os << rect.width() << " x " << rect.height() << " at " << rect.x() << ", " << rect.y();
 }
