@@ -24,6 +24,7 @@ DocumentSettings SaleReturns::windowSettings()
     // A return writes the conversion marks empty at every save: it has none.
     s.keepConversionMarks = false;
     s.quantityField = QStringLiteral("StockIn");
+    s.itemsInCategories = false; // its list reads the items alone
     s.stockPanel.reset();
     s.find = FindSReturns();
     s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
