@@ -127,7 +127,7 @@ BillofMaterial::BillofMaterial(QWidget* parent) : DocumentForm(windowSettings(),
     header->addWidget(new QLabel(QStringLiteral("Details of Process Inputs to produce given units of above product."), this),
                       row++, 0, 1, 2);
 
-    for (QLineEdit* box : {Labour, FOH, QtyBox})
+    for (QLineEdit* box : {ICode, Labour, FOH, QtyBox})
         selectAllOnFocus(box);
     for (QLineEdit* box : {Labour, FOH})
         connect(box, &QLineEdit::textChanged, this, [this] { UpdateTotals(); });

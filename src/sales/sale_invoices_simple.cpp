@@ -42,6 +42,7 @@ DocumentSettings SaleInvoicesSimple::windowSettings()
     s.party = customer;
     s.invledger = [] { return int(AppState::instance().flags.InvSI); };
     s.remarksLabel = QStringLiteral("Description");
+    s.cancelCaption = QStringLiteral("Cancel");
     s.quantityField = QStringLiteral("StockOut");
     s.defaultRateField = QStringLiteral("SellingPrice");
     s.shownColumns = {0, 2, 3, 4, 5, 6, 7, 8, 9};

@@ -23,6 +23,7 @@ DocumentSettings SaleReturns::windowSettings()
     s.headerTexts = {s.headerTexts.front(), invoice, dated};
     // A return writes the conversion marks empty at every save: it has none.
     s.keepConversionMarks = false;
+    s.cancelCaption = QStringLiteral("Cancel ");
     s.quantityField = QStringLiteral("StockIn");
     s.itemsInCategories = false; // its list reads the items alone
     s.stockPanel.reset();
