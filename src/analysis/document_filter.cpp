@@ -6,7 +6,9 @@ QString DocumentFilter::sql(const QString& alias, QVariantList& params) const
 {
     QString conditions;
     if (party) {
-        conditions += QStringLiteral(" AND %1.text1 LIKE ?").arg(alias);
+        conditions += (partyWildcards ? QStringLiteral(" AND matchesPattern(%1.text1, ?)")
+                                      : QStringLiteral(" AND %1.text1 LIKE ?"))
+                          .arg(alias);
         params << partyText;
     }
     if (employee) {

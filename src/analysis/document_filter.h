@@ -7,10 +7,12 @@
 
 // The choices of the analysis and report windows that narrow the documents listed: one party
 // (its name as a LIKE pattern: % and _ keep their meaning, letters compare without regard to
-// case), one employee, one period. An option not chosen adds nothing.
+// case; with `partyWildcards` a TextPattern, where *, ?, # and [...] keep theirs too), one
+// employee, one period. An option not chosen adds nothing.
 struct DocumentFilter {
     bool party = false;
     QString partyText;
+    bool partyWildcards = false;
     bool employee = false;
     QVariant empId;
     bool period = false;

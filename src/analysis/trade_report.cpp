@@ -136,11 +136,18 @@ void TradeReport::Form_Load()
     LoadReport();
 }
 
+DocumentFilter TradeReport::reportFilter() const
+{
+    DocumentFilter f = filter();
+    f.partyWildcards = true;
+    return f;
+}
+
 void TradeReport::LoadReport()
 {
     Recordset rows;
     try {
-        rows = reportRows(*m_settings.side, filter());
+        rows = reportRows(*m_settings.side, reportFilter());
     } catch (const DbError& error) {
         // The previous list stays on screen.
         Messages::information(error.message(), QStringLiteral("Cannot Display"), this);
@@ -187,7 +194,7 @@ void TradeReport::PrintBttn_Click(int index)
     state.SaleOrPurchase = m_settings.side->sideCode;
     state.DetailRepRst.close();
     try {
-        state.DetailRepRst = build(*m_settings.side, filter());
+        state.DetailRepRst = build(*m_settings.side, reportFilter());
     } catch (const DbError& error) {
         state.DetailRepRst = Recordset();
         Messages::information(error.message(), QStringLiteral("Cannot Print"), this);

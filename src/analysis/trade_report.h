@@ -58,6 +58,8 @@ public slots:
 private:
     void buildControls();
     void Form_Load();
+    // The choices, the party text a pattern of wildcards.
+    DocumentFilter reportFilter() const;
 
     const TradeReportSettings& m_settings;
     DataSource* m_source;

@@ -2,6 +2,7 @@
 
 #include "data/number.h"
 #include "data/recordset.h"
+#include "data/text.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 DbError::DbError(const QString& message, int code, const QString& sql)
@@ -34,6 +36,36 @@ void sqlRound2(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (argc > 1 && sqlite3_value_type(argv[1]) != SQLITE_NULL)
         places = sqlite3_value_int(argv[1]);
     sqlite3_result_double(ctx, roundTo(sqlite3_value_double(argv[0]), places));
+}
+
+// The pattern is read once per statement while it stays the same (a bound value does).
+struct CompiledPattern {
+    TextPattern pattern;
+    std::u32string scratch;
+};
+
+void sqlMatchesPattern(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    auto* compiled = static_cast<CompiledPattern*>(sqlite3_get_auxdata(ctx, 1));
+    std::unique_ptr<CompiledPattern> made;
+    if (!compiled) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+        made.reset(new CompiledPattern{
+            TextPattern(QString::fromUtf8(text, sqlite3_value_bytes(argv[1]))), {}});
+        compiled = made.get();
+    }
+    const auto* value = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const bool matched =
+        compiled->pattern.matchesUtf8(value, sqlite3_value_bytes(argv[0]), compiled->scratch);
+    // Kept for the next row; SQLite may also drop it at once.
+    if (made)
+        sqlite3_set_auxdata(ctx, 1, made.release(),
+                            [](void* p) { delete static_cast<CompiledPattern*>(p); });
+    sqlite3_result_int(ctx, matched ? 1 : 0);
 }
 
 // Creates the file with owner-only permissions before SQLite opens it.
@@ -125,6 +157,11 @@ void Database::configure()
         if (rc != SQLITE_OK)
             throw DbError(QString::fromUtf8(sqlite3_errmsg(m_db)), rc);
     }
+    const int rc = sqlite3_create_function_v2(m_db, "matchesPattern", 2,
+                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                              sqlMatchesPattern, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(m_db)), rc);
 }
 
 void Database::close()

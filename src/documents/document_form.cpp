@@ -194,11 +194,16 @@ void DocumentForm::buildControls()
     numberFont.setPointSize(12);
     numberFont.setBold(true);
     DocNo->setFont(numberFont);
+    if (m_settings.darkBlueDocNo) {
+        QPalette palette = DocNo->palette();
+        palette.setColor(QPalette::Text, QColor(0, 0, 192));
+        DocNo->setPalette(palette);
+    }
     // At most 8 digits are typed; a longer number the window proposes or shows stays whole.
     DocNo->setValidator(new TypedLength(8, DocNo));
     (new DigitsFilter(9, DocNo))->installOn(DocNo);
 
-    CancelOption = new QCheckBox(QStringLiteral("Cancel "), this);
+    CancelOption = new QCheckBox(m_settings.cancelCaption, this);
     CancelOption->setObjectName(QStringLiteral("CancelOption"));
     TrDate = new QDateEdit(this);
     TrDate->setObjectName(QStringLiteral("TrDate"));

@@ -95,6 +95,10 @@ struct DocumentSettings {
     // The caption beside the remarks box Desc, and the box's height in lines.
     QString remarksLabel = QStringLiteral("Remarks");
     int remarksLines = 1;
+    // The caption of the cancel box CancelOption.
+    QString cancelCaption = QStringLiteral("Cancel ");
+    // The number in DocNo is dark blue (else the style's colour).
+    bool darkBlueDocNo = false;
     // The conversion marks text9 and text10 keep their first value when a document is saved
     // again (a window may opt out).
     bool keepConversionMarks = true;

@@ -12,7 +12,8 @@ PartyVoucher::PartyVoucher(Kind kind, const QWidget* window)
     buildHeader(head);
 
     const bool description = m_kind.description;
-    const int bar = description ? 4896 : 4320;
+    // Without the description row the bar stands below the "CANCELLED" mark, not through it.
+    const int bar = description ? 4896 : 4536;
     const int headingTop = bar + 144;
     design::bar(head, QStringLiteral("Shape5"), {0, bar, DocumentWidth, 45});
     rule(head, QStringLiteral("Line1"), {0, headingTop + 288, DocumentWidth, 0});
@@ -77,7 +78,7 @@ void PartyVoucher::buildHeader(ReportSection& head)
         rule(head, QStringLiteral("Line3"), {1296, 4626, 8784, 0});
         copyBox(QStringLiteral("DescLbl"), QStringLiteral("Desc"));
     }
-    cancelledMark(head, {0, m_kind.description ? 4032 : 3888, DocumentWidth, 720})
+    cancelledMark(head, {0, m_kind.description ? 4032 : 3960, DocumentWidth, 720})
         .fore(QColor(255, 0, 0));
 }
 

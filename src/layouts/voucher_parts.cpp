@@ -1,5 +1,9 @@
 #include "layouts/voucher_parts.h"
 
+#include "report/report_fonts.h"
+
+#include <QFontMetricsF>
+
 namespace design {
 
 void documentPage(ReportLayout& layout, int width)
@@ -131,12 +135,23 @@ ReportControl& title(ReportSection& s, const QRect& r, const QString& text, bool
 {
     if (framed)
         frame(s, QStringLiteral("VFrame"), r);
-    return s.addLabel(QStringLiteral("VLabel"), r, text)
-        .bold()
-        .italic()
-        .fontSize(18)
-        .align(TextAlign::Center)
-        .grows();
+    // A title stays on one line in its box: one too long for 18 points is set a little smaller,
+    // with some room to spare for a printer that sets it a little wider.
+    installReportFonts();
+    ReportFont font;
+    font.bold = true;
+    font.italic = true;
+    font.size = 18;
+    const int room = r.width() - 72;
+    while (font.size > 8 && QFontMetricsF(reportQFont(font)).horizontalAdvance(text) > room)
+        font.size -= 0.25;
+    ReportControl& label = s.addLabel(QStringLiteral("VLabel"), r, text)
+                               .bold()
+                               .italic()
+                               .fontSize(font.size)
+                               .align(TextAlign::Center);
+    label.wordWrap = false;
+    return label;
 }
 
 void companyBlock(ReportSection& s, const CompanyLook& look, bool withGst, const QColor& headLine)

@@ -88,7 +88,8 @@ ReportControl& rule(ReportSection& s, const QString& name, const QRect& r);
 ReportControl& frame(ReportSection& s, const QString& name, const QRect& r);
 // "CANCELLED" (bold italic, centred), hidden unless the window's Cancel box is ticked.
 ReportControl& cancelledMark(ReportSection& s, const QRect& r, double size = 27.75);
-// The document's title VLabel, in its grey frame VFrame when asked.
+// The document's title VLabel, in its grey frame VFrame when asked: 18 points, or smaller
+// where the text would not fit the box on one line.
 ReportControl& title(ReportSection& s, const QRect& r, const QString& text, bool framed = true);
 
 // How the company block's name and lines are set.

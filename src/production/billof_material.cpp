@@ -123,7 +123,7 @@ BillofMaterial::BillofMaterial(QWidget* parent) : DocumentForm(windowSettings(),
     addHeaderRow(QStringLiteral("Quantity"), QtyBox);
     addHeaderRow(QStringLiteral("Total Cost"), TotalCost, HeaderSide::Right);
 
-    for (QLineEdit* box : {Labour, FOH, QtyBox})
+    for (QLineEdit* box : {ICode, Labour, FOH, QtyBox})
         selectAllOnFocus(box);
     for (QLineEdit* box : {Labour, FOH})
         connect(box, &QLineEdit::textChanged, this, [this] { UpdateTotals(); });

@@ -68,6 +68,7 @@ DocumentSettings Production::windowSettings()
     s.headerTexts = {costBox("TotL", "Labour Cost", "carriage"), costBox("TotFOH", "Factory Overhead", "Received"),
                      costBox("TotOS", "Outsourcing Charges", "Balance")};
     s.keepConversionMarks = false;
+    s.cancelCaption = QStringLiteral("Cancel");
     // The components: at most a hundred rows, the item list opening above the row.
     s.gridName = QStringLiteral("GridIn");
     s.gridFrame = {QStringLiteral("FrameIn"), QStringLiteral("PROCESS COMPONENTS")};

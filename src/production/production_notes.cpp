@@ -15,6 +15,7 @@ DocumentSettings ProductionNotes::windowSettings()
     s.locations = {{QStringLiteral("LocationList1"), QStringLiteral("Inventory Location"),
                     QStringLiteral("Select a correct location of inventory.")}};
     s.loadedLocationColumn = QStringLiteral("LocationFrom");
+    s.darkBlueDocNo = true;
     s.headerTexts = {{QStringLiteral("D1"), QStringLiteral("Reference No."), QStringLiteral("D1"), 100}};
     s.quantityField = QStringLiteral("StockIn");
     s.defaultRateField = QStringLiteral("ValuationCost2");

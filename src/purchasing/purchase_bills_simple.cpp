@@ -31,6 +31,8 @@ DocumentSettings PurchaseBillsSimple::windowSettings()
         {QStringLiteral("D2"), QStringLiteral("Purchase Order No."), QStringLiteral("D2")},
         {QStringLiteral("D2Dt"), QStringLiteral("Dated"), QStringLiteral("D2Date")}};
     s.party = PartyBlock{};
+    s.remarksLabel = QStringLiteral("Description");
+    s.cancelCaption = QStringLiteral("Cancel");
     // An edit rewrites every header column but the creator's.
     s.keepConversionMarks = false;
     s.invledger = [] { return int(AppState::instance().flags.InvPB); };

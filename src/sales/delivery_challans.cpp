@@ -41,6 +41,7 @@ DocumentSettings DeliveryChallans::windowSettings()
     customer.caption = QStringLiteral("Customer");
     s.party = customer;
     s.employee = false;
+    s.cancelCaption = QStringLiteral("Cancel");
     s.invledger = [] { return int(AppState::instance().flags.InvDC); };
     s.quantityField = QStringLiteral("StockOut");
     s.defaultRateField = QStringLiteral("SellingPrice");

@@ -43,10 +43,12 @@ DocumentSettings SaleInvoicesSimple::windowSettings()
     s.invledger = [] { return int(AppState::instance().flags.InvSI); };
     s.remarksLabel = QStringLiteral("Description");
     s.remarksLines = 3;
+    s.cancelCaption = QStringLiteral("Cancel");
     s.quantityField = QStringLiteral("StockOut");
     s.defaultRateField = QStringLiteral("SellingPrice");
     s.shownColumns = {0, 2, 3, 4, 5, 6, 7, 8, 9};
     s.initialListActiveOnly = true;
+    s.itemsInCategories = true;
     // The item list opens under the code cell on every row.
     s.listAboveFromRow = s.lineRows;
     s.listHeightTwips = 2760;

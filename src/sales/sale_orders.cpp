@@ -31,6 +31,7 @@ DocumentSettings SaleOrders::windowSettings()
     PartyBlock customer;
     customer.caption = QStringLiteral("Customer");
     s.party = customer;
+    s.darkBlueDocNo = true;
     s.invledger = [] { return 1; };
     s.quantityField = QStringLiteral("StockOut");
     s.defaultRateField = QStringLiteral("SellingPrice");

@@ -23,7 +23,9 @@ DocumentSettings SaleReturns::windowSettings()
     s.headerTexts = {s.headerTexts.front(), invoice, dated};
     // A return writes the conversion marks empty at every save: it has none.
     s.keepConversionMarks = false;
+    s.cancelCaption = QStringLiteral("Cancel ");
     s.quantityField = QStringLiteral("StockIn");
+    s.itemsInCategories = false; // its list reads the items alone
     s.stockPanel.reset();
     s.find = FindSReturns();
     s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {

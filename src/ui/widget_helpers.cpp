@@ -1,6 +1,7 @@
 #include "ui/widget_helpers.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,24 +10,50 @@
 
 namespace {
 
+// Watches the box and, for a plain-text box, its viewport, where its mouse events arrive.
 class SelectOnFocus : public QObject {
 public:
-    using QObject::QObject;
+    explicit SelectOnFocus(QWidget* box) : QObject(box), m_box(box) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn && watched->isWidgetType())
-            selectAllSoon(static_cast<QWidget*>(watched));
-        return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // A click that gives the focus also places the cursor, and a mouse that stirs
+            // before the release selects from there: the text is selected again at the release.
+            m_byClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+            selectAllSoon(m_box);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (m_byClick) {
+                m_byClick = false;
+                selectAllSoon(m_box);
+            }
+            break;
+        case QEvent::FocusOut:
+            m_byClick = false;
+            break;
+        default:
+            break;
+        }
+        return false;
     }
+
+private:
+    QWidget* m_box;
+    bool m_byClick = false;
 };
 
 } // namespace
 
 void selectAllSoon(QWidget* box)
 {
+    // Not when the focus has moved on meanwhile: a hidden selection would turn the next click
+    // into the start of a drag.
     QTimer::singleShot(0, box, [box] {
+        if (!box->hasFocus())
+            return;
         if (auto* line = qobject_cast<QLineEdit*>(box))
             line->selectAll();
         else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
@@ -41,7 +68,9 @@ void selectAllOnFocus(QLineEdit* box)
 
 void selectAllOnFocus(QPlainTextEdit* box)
 {
-    box->installEventFilter(new SelectOnFocus(box));
+    auto* filter = new SelectOnFocus(box);
+    box->installEventFilter(filter);
+    box->viewport()->installEventFilter(filter);
 }
 
 QLabel* makeHeading(const QString& text, const QString& name, QWidget* parent)

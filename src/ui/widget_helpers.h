@@ -12,9 +12,11 @@ class QPushButton;
 class QWidget;
 
 // Selects the whole text of a line or a plain-text box once the current event is done (after
-// the mouse press that gave it the focus, or that press would clear the selection).
+// the mouse press that gave it the focus, or that press would clear the selection), if the box
+// still has the focus then.
 void selectAllSoon(QWidget* box);
-// The whole text of the box is selected whenever it gets the focus (the boxes' GotFocus).
+// The whole text of the box is selected whenever it gets the focus (the boxes' GotFocus), by a
+// click too: the text is selected again when the button that gave the focus is released.
 void selectAllOnFocus(QLineEdit* box);
 void selectAllOnFocus(QPlainTextEdit* box);
 // Tab goes through `widgets` in this order (each one after the one before it).

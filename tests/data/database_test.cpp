@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "data/number.h"
+#include "data/text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,83 @@ TEST(Rounding, SqlFunctionFollowsTheSameRule)
     EXPECT_EQ(db.scalar("SELECT round2(0.1 + 0.2 - 0.3) = 0").toInt(), 1);
     EXPECT_EQ(db.scalar("SELECT round2(2.5, 0)").toDouble(), 3.0);
     EXPECT_TRUE(db.scalar("SELECT round2(NULL)").isNull());
+    db.close();
+}
+
+// The party pattern of the reports, as the SQL function reads it, the pattern a bound value.
+TEST(PartyPattern, MatchesAsItsCharactersSay)
+{
+    QTemporaryDir dir;
+    Database& db = Database::instance();
+    db.open(dir.filePath("p.db"));
+    struct Case {
+        const char* pattern;
+        const char* text;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"Acme Traders", "ACME traders", true},
+        {"Acme Traders", "Acme Traders ", false},
+        {"Acme*", "Acme Traders", true},
+        {"Acme*", "acme", true},
+        {"Acme*", "The Acme", false},
+        {"*Co", "Beta Co", true},
+        {"*Co", "Beta Co.", false},
+        {"*a*b*", "xxAxxBxx", true},
+        {"*a*b", "xxbxxa", false},
+        {"a**b", "ab", true},
+        {"*", "", true},
+        {"", "", true},
+        {"", "x", false},
+        {"A?me", "Acme", true},
+        {"A?me", "Ame", false},
+        {"?", "\xc3\xa9", true}, // one letter of two bytes
+        {"??", "\xc3\xa9", false},
+        {"Shop #", "Shop 7", true},
+        {"Shop #", "Shop X", false},
+        {"Shop #", "Shop 12", false},
+        {"Shop ##", "Shop 12", true},
+        {"[AB]*", "beta", true},
+        {"[ab]*", "Beta", true},
+        {"[AB]*", "Cust", false},
+        {"[!AB]*", "Cust", true},
+        {"[!AB]*", "alpha", false},
+        {"[a-c]ust", "Bust", true},
+        {"[a-c]ust", "Dust", false},
+        {"[!0-9]1", "x1", true},
+        {"[!0-9]1", "71", false},
+        {"[-]", "-", true},
+        {"x[]y", "xy", true},
+        {"[*]", "*", true},
+        {"[*]", "x", false},
+        {"a[?]", "a?", true},
+        {"a[?]", "ab", false},
+        {"[#]1", "#1", true},
+        {"[", "[", true},
+        {"a[b", "a[b", true},
+        {"]", "]", true},
+        {"50%", "50% off", true},
+        {"Cust_T%", "cust two", true},
+        {"Cust_T%", "custtwo", false},
+        {"O'Brien*", "O'Brien & Sons", true},
+        {"M\xc3\xbcller*", "M\xc3\x9cLLER GmbH", true},
+    };
+    for (const Case& c : cases) {
+        const QString pattern = QString::fromUtf8(c.pattern);
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE((pattern + QStringLiteral(" / ") + text).toStdString());
+        EXPECT_EQ(db.scalar("SELECT matchesPattern(?, ?)", {text, pattern}).toInt(), c.matches ? 1 : 0);
+        EXPECT_EQ(TextPattern(pattern).matches(text), c.matches);
+    }
+    EXPECT_TRUE(db.scalar("SELECT matchesPattern(NULL, '*')").isNull());
+    EXPECT_TRUE(db.scalar("SELECT matchesPattern('x', NULL)").isNull());
+
+    // One statement over many rows, its pattern read once and kept.
+    const char* const many = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                             "SELECT COUNT(*) FROM n WHERE matchesPattern('Shop ' || i, ?)";
+    EXPECT_EQ(db.scalar(many, {QStringLiteral("Shop #")}).toInt(), 9);
+    EXPECT_EQ(db.scalar(many, {QStringLiteral("shop #0")}).toInt(), 9);
+    EXPECT_EQ(db.scalar(many, {QStringLiteral("SHOP 1*")}).toInt(), 112);
     db.close();
 }
 

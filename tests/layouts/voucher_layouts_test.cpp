@@ -1,14 +1,24 @@
 #include "data/database.h"
+#include "layouts/add_inv_adjustment.h"
+#include "layouts/delivery_challan.h"
 #include "layouts/igp.h"
+#include "layouts/inv_transfer.h"
 #include "layouts/inventory_issue.h"
+#include "layouts/invoice.h"
+#include "layouts/invoice_a5.h"
 #include "layouts/material_return.h"
 #include "layouts/ogp.h"
 #include "layouts/p_return.h"
 #include "layouts/prod_assembly.h"
 #include "layouts/production_note.h"
 #include "layouts/purchase_bill.h"
+#include "layouts/purchase_order.h"
 #include "layouts/purchase_requisition.h"
+#include "layouts/red_inv_adjustment.h"
 #include "layouts/s_return.h"
+#include "layouts/sale_order.h"
+#include "report/band_renderer.h"
+#include "report/report_fonts.h"
 #include "report/report_runner.h"
 #include "support/temp_database.h"
 #include "ui/app_state.h"
@@ -16,10 +26,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -594,6 +606,102 @@ TEST_F(VoucherLayoutTest, ProductionRunPrintsProductsFirstThenComponentsByQuanti
     for (const char* heading : {"PARTICULARS", "INPUTS", "PRODUCTION OUTPUT", "Material Cost",
                                 "Factory Labour", "Factory Overheads", "Outsourcing Party: "})
         EXPECT_TRUE(texts.contains(heading)) << heading;
+}
+
+// Where the letters of a one-line text stand: top-aligned, as the painter sets it.
+QRectF inkOf(const PageItem& text)
+{
+    const QFontMetricsF metrics(reportQFont(text.font));
+    const double advance = metrics.horizontalAdvance(text.text);
+    double left = text.rect.left();
+    if (text.alignment == TextAlign::Center)
+        left += (text.rect.width() - advance) / 2;
+    else if (text.alignment == TextAlign::Right)
+        left += text.rect.width() - advance;
+    return metrics.tightBoundingRect(text.text).translated(left, text.rect.top() + metrics.ascent());
+}
+
+// Whether letters at `ink` print over what `item` prints: a text's letters, a line, a bar, a
+// picture or a frame's edges.
+bool printsOver(const QRectF& ink, const PageItem& item)
+{
+    const QRectF r(item.rect);
+    switch (item.kind) {
+    case PageItem::Text:
+        return !item.text.isEmpty() && inkOf(item).intersects(ink);
+    case PageItem::Line:
+        return r.adjusted(0, 0, 1, 1).intersects(ink);
+    case PageItem::Box:
+        if (item.fillColor.isValid())
+            return r.intersects(ink);
+        return QRectF(r.topLeft(), QSizeF(r.width(), 1)).intersects(ink) ||
+               QRectF(r.bottomLeft(), QSizeF(r.width(), 1)).intersects(ink) ||
+               QRectF(r.topLeft(), QSizeF(1, r.height())).intersects(ink) ||
+               QRectF(r.topRight(), QSizeF(1, r.height())).intersects(ink);
+    case PageItem::Image:
+    case PageItem::Bars:
+        return r.intersects(ink);
+    }
+    return false;
+}
+
+QStringList printedUnder(const Page& page, const PageItem& text)
+{
+    QStringList under;
+    const QRectF ink = inkOf(text);
+    for (const PageItem& item : page.items)
+        if (&item != &text && printsOver(ink, item))
+            under << item.control;
+    return under;
+}
+
+// Every voucher's title stands on one line inside its box, measured in the font the layout
+// sets it in, and prints over nothing; so does the "CANCELLED" mark, except where the layout
+// lays it across the foot of its blocks.
+TEST_F(VoucherLayoutTest, TitlesFitTheirBoxesOnOneLineAndPrintOverNothing)
+{
+    struct TitleCase {
+        const char* name;
+        Maker make;
+        bool production;
+        bool markAcrossBlocks;
+    };
+    std::vector<TitleCase> cases;
+    for (const LayoutCase& c : AllLayouts)
+        cases.push_back({c.name, c.make, c.production, false});
+    const TitleCase more[] = {
+        {"PurchaseOrder", maker<PurchaseOrder>(), false, true},
+        {"SaleOrder", maker<SaleOrder>(), false, true},
+        {"DeliveryChallan", maker<DeliveryChallan>(), false, true},
+        {"Invoice", maker<Invoice>(), false, true},
+        {"Invoice0", maker<Invoice0>(), false, true},
+        {"Invoice01", maker<Invoice01>(), false, true},
+        {"AddInvAdjustment", maker<AddInvAdjustment>(), false, true},
+        {"RedInvAdjustment", maker<RedInvAdjustment>(), false, true},
+        {"InvTransfer", maker<InvTransfer>(), false, true},
+    };
+    cases.insert(cases.end(), std::begin(more), std::end(more));
+    for (const TitleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        fillWindow(true);
+        handOver({{2.0, {}}}, c.production);
+        std::unique_ptr<VoucherLayout> layout = c.make(&window);
+        const PageModel model = render(*layout);
+        const Page& page = model.pages.front();
+        const PageItem* title = page.find("VLabel");
+        ASSERT_NE(title, nullptr);
+        const QFontMetricsF metrics(reportQFont(title->font));
+        EXPECT_LE(metrics.horizontalAdvance(title->text), title->rect.width()) << title->text.toStdString();
+        EXPECT_LE(reportTextHeight(title->text, title->font, title->rect.width(), title->wordWrap),
+                  std::ceil(metrics.height()));
+        EXPECT_EQ(printedUnder(page, *title), QStringList());
+        const PageItem* mark = page.find("CLbl");
+        ASSERT_NE(mark, nullptr);
+        if (!c.markAcrossBlocks) {
+            EXPECT_EQ(printedUnder(page, *mark), QStringList());
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/lookup_list.h"
 
 #include <QCheckBox>
+#include <functional>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +99,38 @@ TEST_F(BillofMaterialTest, HasNoDateLocationEmployeeCancelOrPrintAndNumbersCombi
     EXPECT_TRUE(captions.contains("Combination No."));
     EXPECT_FALSE(captions.contains("Date"));
     EXPECT_FALSE(captions.contains("Employee Reference"));
+}
+
+// The product box selects its whole text however it gets the focus: by the keyboard, by the
+// program, or by a click (the mouse may stir between press and release).
+TEST_F(BillofMaterialTest, TheProductBoxSelectsItsWholeTextWhenItGetsTheFocus)
+{
+    auto& w = open<BillofMaterial>();
+    w.ICode->setText(QStringLiteral("P0001"));
+    ASSERT_EQ(w.IName->text(), "Widget");
+    // Within the text, so that a stir would select part of it.
+    const QPoint inside(w.ICode->fontMetrics().horizontalAdvance(QStringLiteral("P0")), w.ICode->height() / 2);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"click",
+         [&] {
+             QTest::mousePress(w.ICode, Qt::LeftButton, {}, inside);
+             QApplication::processEvents();
+             QTest::mouseMove(w.ICode, inside + QPoint(3, 0));
+             QTest::mouseRelease(w.ICode, Qt::LeftButton, {}, inside + QPoint(3, 0));
+         }},
+        {"tab", [&] { w.ICode->setFocus(Qt::TabFocusReason); }},
+        {"program", [&] { w.ICode->setFocus(Qt::OtherFocusReason); }},
+    };
+    for (const auto& [how, focus] : ways) {
+        SCOPED_TRACE(how);
+        w.QtyBox->setFocus();
+        QApplication::processEvents();
+        ASSERT_FALSE(w.ICode->hasSelectedText());
+        focus();
+        QApplication::processEvents();
+        EXPECT_TRUE(w.ICode->hasFocus());
+        EXPECT_EQ(w.ICode->selectedText().toStdString(), "P0001");
+    }
 }
 
 // The component grid refuses the shipped non-stock item "Service" silently, in any letter case;

@@ -231,6 +231,18 @@ TEST_F(SaleInvoicesTest, AnInvoiceTakesStockOutExactlyWhenInvoicesMoveStock)
     EXPECT_EQ(ItemBalance(QStringLiteral("TST0001")).toDouble(), 996.0);
 }
 
+// The list offers the active items of a sub-category and category; typed in full, an item
+// outside them is still taken.
+TEST_F(SaleInvoicesTest, ItemListOffersOnlyItemsInTheirCategories)
+{
+    addItemOutsideCategories(QStringLiteral("TST0009"));
+    EXPECT_EQ(offeredCodes(0, QStringLiteral("TST")), (QStringList{"TST0001", "TST0002"}));
+    EXPECT_EQ(offeredCodes(0, QStringLiteral("0009")), QStringList());
+    line(0, QStringLiteral("TST0009"), QStringLiteral("2"));
+    EXPECT_EQ(w().Grid->displayText(0, 2), "Loose");
+    EXPECT_EQ(w().Grid->displayText(0, 5), "3.00");
+}
+
 TEST_F(SaleInvoicesTest, TheCustomersOrderGivesItsDate)
 {
     const qint64 open = m_db.addDocument(93, QDate(2024, 3, 9), {});

@@ -75,6 +75,13 @@ TEST_F(SaleReturnsTest, WritesTheReturnAndPutsStockBackExactlyWhenInvoicesMoveSt
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ? AND text9 = ''", {tranNo}), 1);
 }
 
+// Unlike the invoice's, the return's list reads the items alone.
+TEST_F(SaleReturnsTest, ItemListOffersItemsOutsideTheCategoriesToo)
+{
+    addItemOutsideCategories(QStringLiteral("TST0009"));
+    EXPECT_EQ(offeredCodes(0, QStringLiteral("TST")), (QStringList{"TST0001", "TST0002", "TST0009"}));
+}
+
 TEST_F(SaleReturnsTest, SaveRefusalsInTheirOrder)
 {
     // Only another return's number is a duplicate.

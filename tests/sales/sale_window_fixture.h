@@ -7,6 +7,7 @@
 #include "ui/app_state.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h" // DataGrid keeps a QPointer to it
+#include "ui/lookup_list.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -88,6 +89,30 @@ protected:
         return {};
     }
     QString messagesShown() const { return m_messages.texts().join(QLatin1Char('|')); }
+
+    // An active item whose sub-category is gone, the window opened again to know it.
+    void addItemOutsideCategories(const QString& code)
+    {
+        db().execute(QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, Status, CatID, "
+                                    "SubCatID, SellingPrice) VALUES (?, 'Loose', 0, 'TST', 'GONE01', 3)"),
+                     {code});
+        AppState::instance().InvListRst.load();
+        m_window.reset();
+        open();
+    }
+    // The item codes the list offers while `typed` stands in the code cell of `row`.
+    QStringList offeredCodes(int row, const QString& typed)
+    {
+        w().Grid->setFocus();
+        w().Grid->setCurrentCell(row, 0);
+        QTest::keyClicks(w().Grid, typed);
+        const Recordset& rows = w().ItemCodeList->source();
+        QStringList codes;
+        for (int pos = 0; pos < rows.recordCount(); ++pos)
+            codes << rows.valueAt(pos, rows.fieldIndex(QStringLiteral("ItemCode"))).toString();
+        w().Grid->cancelEdit();
+        return codes;
+    }
 
     TempDatabase m_db;
     MessageDouble m_messages;
