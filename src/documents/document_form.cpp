@@ -207,6 +207,7 @@ void DocumentForm::buildControls()
     Grid->setObjectName(m_settings.gridName);
     Grid->setColumns(standardLineColumns(m_settings.quantityField, m_settings.shownColumns));
     Grid->setColumnButton(LineColumn::Description, m_settings.serialsButton);
+    Grid->setNewRowLine(m_settings.newRowLine);
     Grid->setRefusedValue(m_settings.keepRefusedText ? DataGrid::RefusedValue::KeepEditing
                                                      : DataGrid::RefusedValue::Revert);
     Grid->setMinimumHeight(240);

@@ -117,6 +117,8 @@ struct DocumentSettings {
     int listHeightTwips = 3210;
     QString lineCondition;     // further condition on the lines a saved document shows
     int lineRows = 500;
+    // After the empty rows the grid's new-row line adds further lines.
+    bool newRowLine = false;
     // Quantity and rate enter a line's amount at the two decimals their cells show (else as
     // stored; the amount is rounded to two decimals either way).
     bool operandsAsShown = false;
