@@ -325,6 +325,7 @@ void DocumentForm::buildControls()
     ItemCodeList->hideTimer()->setObjectName(QStringLiteral("IListTimer"));
     ItemCodeList->resize(twipsToPixels(QSize(m_settings.listWidthTwips, m_settings.listHeightTwips)));
     SerialTxt = new SerialsPopup(this, Grid);
+    SerialTxt->setOpensOnItemCode(m_settings.serialsOnItemCode);
 
     m_lines = new DocumentLines(
         Grid, [this](const QString& code, ChosenItem& item) { return lookUpItem(code, item); },
@@ -354,6 +355,7 @@ void DocumentForm::buildControls()
     }
     for (const auto& more : m_more) {
         more->serials = new SerialsPopup(this, more->grid);
+        more->serials->setOpensOnItemCode(m_settings.serialsOnItemCode);
         more->lines = new DocumentLines(
             more->grid, [this](const QString& code, ChosenItem& item) { return lookUpItem(code, item); },
             [this] { UpdateTotals(); }, this);

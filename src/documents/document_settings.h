@@ -106,6 +106,9 @@ struct DocumentSettings {
     std::vector<LineFill> lineFill;
     QList<int> shownColumns = {0, 2, 3, 4, 5, 6};
     bool serialsButton = true;  // the Description cell's button to the product serials
+    // The button opens the serials of a line that has an item code (else of a line whose
+    // description is not empty).
+    bool serialsOnItemCode = false;
     // The item list offers only the items whose sub-category and category exist.
     bool itemsInCategories = false;
     // From the moment the window opens the item list offers the active items only (else every

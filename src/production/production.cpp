@@ -77,6 +77,7 @@ DocumentSettings Production::windowSettings()
     s.moreGrids = {{QStringLiteral("GridOut"), QStringLiteral("StockIn"), QStringLiteral("StockOut IS NULL"), 1,
                     false, ComponentRows}};
     s.defaultRateField = QStringLiteral("ValuationCost2");
+    s.serialsOnItemCode = true;
     s.totalBoxName = QStringLiteral("TotCGM");
     s.find = FindProduction();
     s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {
