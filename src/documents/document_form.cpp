@@ -349,6 +349,7 @@ void DocumentForm::buildControls()
     m_lookup->setLineFill(m_settings.lineFill);
     m_lookup->setCategorisedOnly(m_settings.itemsInCategories);
     m_lookup->setInitialActiveOnly(m_settings.initialListActiveOnly);
+    m_lookup->setEmptyListShown(m_settings.emptyListShown);
     if (m_settings.stockPanel) {
         StockBox = new StockPanel(*m_settings.stockPanel, this);
         StockBox->follow(ItemCodeList);
@@ -366,6 +367,7 @@ void DocumentForm::buildControls()
                                           [lines](const ChosenItem& item) { lines->fillLine(item); },
                                           m_settings.listAboveCellTwips);
         more->lookup->setLineFill(m_settings.lineFill);
+        more->lookup->setEmptyListShown(m_settings.emptyListShown);
     }
 
     connect(AddBttn, &QPushButton::clicked, this, &DocumentForm::AddBttn_Click);

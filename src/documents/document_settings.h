@@ -114,6 +114,9 @@ struct DocumentSettings {
     // From the moment the window opens the item list offers the active items only (else every
     // item, inactive ones included, until the first key is released in the code column).
     bool initialListActiveOnly = false;
+    // Starting to edit a code cell opens the item list (and its stock panel) even while the list
+    // holds no entry, the last filter having matched nothing (else both stay as they were).
+    bool emptyListShown = false;
     int listAboveFromRow = 7;     // first shown row from which the item list opens above the cell
     int listAboveCellTwips = 3200;  // how far above the row's top it opens there
     int listWidthTwips = 7800;

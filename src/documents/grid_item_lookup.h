@@ -42,6 +42,10 @@ public:
     // item, active or not).
     void setInitialActiveOnly(bool activeOnly) { m_initialActiveOnly = activeOnly; }
 
+    // Whether starting to edit a code cell opens the list while its source holds no rows (the
+    // last filter matched nothing); else the list, and what follows it, stays as it was.
+    void setEmptyListShown(bool shown) { m_emptyListShown = shown; }
+
     // Fills the list as when the window opens.
     void loadAll();
 
@@ -63,4 +67,5 @@ private:
     std::vector<LineFill> m_fills;
     bool m_categorised = false;
     bool m_initialActiveOnly = false;
+    bool m_emptyListShown = true;
 };

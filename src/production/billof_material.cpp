@@ -79,6 +79,7 @@ DocumentSettings BillofMaterial::windowSettings()
     s.quantityField = QStringLiteral("StockOut");
     s.defaultRateField = QStringLiteral("ValuationCost2");
     s.initialListActiveOnly = true;
+    s.emptyListShown = true;
     s.listAboveFromRow = s.lineRows;  // the list opens under the cell on every row
     s.totalBoxName = QStringLiteral("TExc");
     s.find = FindBillMaterial();

@@ -78,6 +78,23 @@ protected:
         ASSERT_NE(list, nullptr);
         grid->setFocus();
     }
+    // Types a filter into the first code cell, the list opening, and drops the edit without a
+    // key: the list keeps what the filter left.
+    void filterFirstCode(const QString& text)
+    {
+        grid->setCurrentCell(0, 0);
+        QTest::keyClicks(grid, text);
+        EXPECT_TRUE(list->isVisible());
+        grid->cancelEdit();
+    }
+    // Starts editing a code cell as a double-click does: no key reaches the grid.
+    void doubleClick(int row)
+    {
+        QCoreApplication::processEvents();  // the user's click comes after the edit was closed
+        const QPoint cell = grid->visualRect(grid->model()->index(row, 0)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);  // the first click of two
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    }
 
     std::unique_ptr<QWidget> m_window;
     DataGrid* grid = nullptr;
@@ -110,6 +127,28 @@ TEST_F(DocumentWindowsTest, TheSerialsButtonAsksForTheCellItsWindowNames)
         grid->setCellText(0, 2, QString());
         grid->cellButton()->click();
         EXPECT_EQ(popup->isVisible(), row.opensOn == Serials::ItemCode);
+        EXPECT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
+    }
+}
+
+// The last filter matched nothing: starting to edit a code cell shows the empty list (and its
+// stock panel) only where the window's list opens whatever it holds; the cell edits either way.
+TEST_F(DocumentWindowsTest, AnEmptyItemListOpensOnlyWhereTheWindowShowsIt)
+{
+    for (const DocumentWindow& row : Windows) {
+        SCOPED_TRACE(row.name);
+        open(row);
+        filterFirstCode(QStringLiteral("zzz"));
+        ASSERT_EQ(list->entryCount(), 0);
+        list->hideList();  // as the hide timer leaves it
+
+        doubleClick(0);
+        EXPECT_TRUE(grid->isEditing());
+        EXPECT_EQ(list->isVisible(), row.emptyListShown);
+        if (auto* panel = m_window->findChild<QWidget*>(QStringLiteral("StockBox"))) {
+            EXPECT_EQ(panel->isVisible(), row.emptyListShown);
+        }
+        grid->cancelEdit();
         EXPECT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
     }
 }
