@@ -350,6 +350,7 @@ void DocumentForm::buildControls()
     m_lookup->setCategorisedOnly(m_settings.itemsInCategories);
     m_lookup->setInitialActiveOnly(m_settings.initialListActiveOnly);
     m_lookup->setEmptyListShown(m_settings.emptyListShown);
+    m_lookup->setResetOnLeave(m_settings.listResetOnLeave);
     if (m_settings.stockPanel) {
         StockBox = new StockPanel(*m_settings.stockPanel, this);
         StockBox->follow(ItemCodeList);
@@ -368,6 +369,7 @@ void DocumentForm::buildControls()
                                           m_settings.listAboveCellTwips);
         more->lookup->setLineFill(m_settings.lineFill);
         more->lookup->setEmptyListShown(m_settings.emptyListShown);
+        more->lookup->setResetOnLeave(m_settings.listResetOnLeave);
     }
 
     connect(AddBttn, &QPushButton::clicked, this, &DocumentForm::AddBttn_Click);

@@ -117,6 +117,9 @@ struct DocumentSettings {
     // Starting to edit a code cell opens the item list (and its stock panel) even while the list
     // holds no entry, the last filter having matched nothing (else both stay as they were).
     bool emptyListShown = false;
+    // Leaving the code column while the grid or the list has the focus gives the item list every
+    // active item again (else it keeps its filter until the next key in the column).
+    bool listResetOnLeave = false;
     int listAboveFromRow = 7;     // first shown row from which the item list opens above the cell
     int listAboveCellTwips = 3200;  // how far above the row's top it opens there
     int listWidthTwips = 7800;

@@ -161,8 +161,11 @@ void GridItemLookup::Grid_KeyDown(int& keyCode, Qt::KeyboardModifiers)
 
 void GridItemLookup::Grid_RowColChange(int, int lastCol)
 {
-    if (lastCol == LineColumn::ItemCode)
-        m_list->hideList();
+    if (lastCol != LineColumn::ItemCode)
+        return;
+    m_list->hideList();
+    if (m_resetOnLeave && m_list->focusFlag() && servesThisGrid())
+        m_list->requery({});
 }
 
 void GridItemLookup::ItemCodeList_Take()

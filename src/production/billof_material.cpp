@@ -80,6 +80,8 @@ DocumentSettings BillofMaterial::windowSettings()
     s.defaultRateField = QStringLiteral("ValuationCost2");
     s.initialListActiveOnly = true;
     s.emptyListShown = true;
+    // Leaving the code column gives the list every active item again.
+    s.listResetOnLeave = true;
     s.listAboveFromRow = s.lineRows;  // the list opens under the cell on every row
     s.totalBoxName = QStringLiteral("TExc");
     s.find = FindBillMaterial();

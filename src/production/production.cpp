@@ -78,6 +78,8 @@ DocumentSettings Production::windowSettings()
                     false, ComponentRows}};
     s.defaultRateField = QStringLiteral("ValuationCost2");
     s.serialsOnItemCode = true;
+    // Leaving the code column gives the list every active item again.
+    s.listResetOnLeave = true;
     s.totalBoxName = QStringLiteral("TotCGM");
     s.find = FindProduction();
     s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {

@@ -95,6 +95,14 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);  // the first click of two
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
     }
+    bool listOffers(const QString& code) const
+    {
+        for (int i = 0; i < list->entryCount(); ++i) {
+            if (list->entryText(i).startsWith(code))
+                return true;
+        }
+        return false;
+    }
 
     std::unique_ptr<QWidget> m_window;
     DataGrid* grid = nullptr;
@@ -148,6 +156,27 @@ TEST_F(DocumentWindowsTest, AnEmptyItemListOpensOnlyWhereTheWindowShowsIt)
         if (auto* panel = m_window->findChild<QWidget*>(QStringLiteral("StockBox"))) {
             EXPECT_EQ(panel->isVisible(), row.emptyListShown);
         }
+        grid->cancelEdit();
+        EXPECT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
+    }
+}
+
+// A filtered list and a move out of the code cell: the next code cell, opened without a key,
+// offers every active item again where the window resets the list, else the filtered entries.
+TEST_F(DocumentWindowsTest, LeavingTheCodeColumnResetsTheListWhereTheWindowSaysSo)
+{
+    for (const DocumentWindow& row : Windows) {
+        SCOPED_TRACE(row.name);
+        open(row);
+        filterFirstCode(QStringLiteral("0001"));
+        ASSERT_EQ(list->entryCount(), 1);
+        grid->setCurrentCell(1, 0);
+        EXPECT_TRUE(list->isHidden());
+
+        doubleClick(1);
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_TRUE(listOffers(QStringLiteral("TST0001")));
+        EXPECT_EQ(listOffers(QStringLiteral("TST0002")), row.resetOnLeave);
         grid->cancelEdit();
         EXPECT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
     }
