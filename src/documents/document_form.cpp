@@ -224,6 +224,7 @@ void DocumentForm::buildControls()
     Grid->setObjectName(m_settings.gridName);
     Grid->setColumns(standardLineColumns(m_settings.quantityField, m_settings.shownColumns));
     Grid->setColumnButton(LineColumn::Description, m_settings.serialsButton);
+    Grid->setNewRowLine(m_settings.newRowLine);
     Grid->setRefusedValue(m_settings.keepRefusedText ? DataGrid::RefusedValue::KeepEditing
                                                      : DataGrid::RefusedValue::Revert);
 
@@ -326,6 +327,7 @@ void DocumentForm::buildControls()
     connect(ItemCodeList, &LookupList::currentChanged, InvCodeTxt,
             [this] { InvCodeTxt->setText(ItemCodeList->currentKey().toString()); });
     SerialTxt = new SerialsPopup(this, Grid);
+    SerialTxt->setOpensOnItemCode(m_settings.serialsOnItemCode);
 
     m_lines = new DocumentLines(
         Grid, [this](const QString& code, ChosenItem& item) { return lookUpItem(code, item); },
@@ -349,12 +351,15 @@ void DocumentForm::buildControls()
     m_lookup->setLineFill(m_settings.lineFill);
     m_lookup->setCategorisedOnly(m_settings.itemsInCategories);
     m_lookup->setInitialActiveOnly(m_settings.initialListActiveOnly);
+    m_lookup->setEmptyListShown(m_settings.emptyListShown);
+    m_lookup->setResetOnLeave(m_settings.listResetOnLeave);
     if (m_settings.stockPanel) {
         StockBox = new StockPanel(*m_settings.stockPanel, this);
         StockBox->follow(ItemCodeList);
     }
     for (const auto& more : m_more) {
         more->serials = new SerialsPopup(this, more->grid);
+        more->serials->setOpensOnItemCode(m_settings.serialsOnItemCode);
         more->lines = new DocumentLines(
             more->grid, [this](const QString& code, ChosenItem& item) { return lookUpItem(code, item); },
             [this] { UpdateTotals(); }, this);
@@ -365,6 +370,8 @@ void DocumentForm::buildControls()
                                           [lines](const ChosenItem& item) { lines->fillLine(item); },
                                           m_settings.listAboveCellTwips);
         more->lookup->setLineFill(m_settings.lineFill);
+        more->lookup->setEmptyListShown(m_settings.emptyListShown);
+        more->lookup->setResetOnLeave(m_settings.listResetOnLeave);
     }
 
     connect(AddBttn, &QPushButton::clicked, this, &DocumentForm::AddBttn_Click);

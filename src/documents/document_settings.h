@@ -116,17 +116,28 @@ struct DocumentSettings {
     std::vector<LineFill> lineFill;
     QList<int> shownColumns = {0, 2, 3, 4, 5, 6};
     bool serialsButton = true;  // the Description cell's button to the product serials
+    // The button opens the serials of a line that has an item code (else of a line whose
+    // description is not empty).
+    bool serialsOnItemCode = false;
     // The item list offers only the items whose sub-category and category exist.
     bool itemsInCategories = false;
     // From the moment the window opens the item list offers the active items only (else every
     // item, inactive ones included, until the first key is released in the code column).
     bool initialListActiveOnly = false;
+    // Starting to edit a code cell opens the item list (and its stock panel) even while the list
+    // holds no entry, the last filter having matched nothing (else both stay as they were).
+    bool emptyListShown = false;
+    // Leaving the code column while the grid or the list has the focus gives the item list every
+    // active item again (else it keeps its filter until the next key in the column).
+    bool listResetOnLeave = false;
     int listAboveFromRow = 7;     // first shown row from which the item list opens above the cell
     int listAboveCellTwips = 3200;  // how far above the row's top it opens there
     int listWidthTwips = 7800;
     int listHeightTwips = 3210;
     QString lineCondition;     // further condition on the lines a saved document shows
     int lineRows = 500;
+    // After the empty rows the grid's new-row line adds further lines.
+    bool newRowLine = false;
     // Quantity and rate enter a line's amount at the two decimals their cells show (else as
     // stored; the amount is rounded to two decimals either way).
     bool operandsAsShown = false;

@@ -126,6 +126,10 @@ void GridItemLookup::Grid_BeforeColEdit(int col, int, bool& cancel)
     const int row = m_grid->row();
     if (row < 0)
         return;
+    // An empty source has no first row to move to: the step ends there, the cell still edits.
+    const Recordset& source = m_list->source();
+    if (!m_emptyListShown && (!source.isOpen() || source.recordCount() == 0))
+        return;
     const QPoint grid = m_grid->mapTo(m_window, QPoint(0, 0));
     const int rowTop = m_grid->rowTop(row);
     const int top = m_grid->visibleRowIndex(row) < m_aboveFromRow
@@ -157,8 +161,11 @@ void GridItemLookup::Grid_KeyDown(int& keyCode, Qt::KeyboardModifiers)
 
 void GridItemLookup::Grid_RowColChange(int, int lastCol)
 {
-    if (lastCol == LineColumn::ItemCode)
-        m_list->hideList();
+    if (lastCol != LineColumn::ItemCode)
+        return;
+    m_list->hideList();
+    if (m_resetOnLeave && m_list->focusFlag() && servesThisGrid())
+        m_list->requery({});
 }
 
 void GridItemLookup::ItemCodeList_Take()

@@ -14,7 +14,9 @@ class LookupList;
 // The item list of a line grid's code column: opens at the code cell when it starts editing
 // (below the cell on the first rows, above it further down), filters the active items as the
 // user types, takes the focus on Down or Up, fills the line when an entry is taken, and hides
-// when the user leaves the code column or neither grid nor list has the focus.
+// when the user leaves the code column or neither grid nor list has the focus. Its filter
+// stays until the next key in the code column, unless the window has leaving the column give
+// back every active item.
 //
 // Several grids of one window may share one list: a taken entry fills the grid that last had
 // the focus, which gets the focus back. A box of the window may share it too, by naming
@@ -42,6 +44,13 @@ public:
     // item, active or not).
     void setInitialActiveOnly(bool activeOnly) { m_initialActiveOnly = activeOnly; }
 
+    // Whether starting to edit a code cell opens the list while its source holds no rows (the
+    // last filter matched nothing); else the list, and what follows it, stays as it was.
+    void setEmptyListShown(bool shown) { m_emptyListShown = shown; }
+    // Leaving the code column while the grid or the list has the focus gives the list every
+    // active item again, so the next code cell opens on all of them however it starts editing.
+    void setResetOnLeave(bool reset) { m_resetOnLeave = reset; }
+
     // Fills the list as when the window opens.
     void loadAll();
 
@@ -63,4 +72,6 @@ private:
     std::vector<LineFill> m_fills;
     bool m_categorised = false;
     bool m_initialActiveOnly = false;
+    bool m_emptyListShown = true;
+    bool m_resetOnLeave = false;
 };

@@ -39,7 +39,8 @@ void SerialsPopup::Grid_ButtonClick(int colIndex)
     if (colIndex != LineColumn::Description)
         return;
     const int row = m_grid->row();
-    if (isHidden() && row >= 0 && !m_grid->cellText(row, LineColumn::Description).isEmpty()) {
+    const int needed = m_onItemCode ? LineColumn::ItemCode : LineColumn::Description;
+    if (isHidden() && row >= 0 && !m_grid->cellText(row, needed).isEmpty()) {
         const QPoint grid = m_grid->mapTo(parentWidget(), QPoint(0, 0));
         move(grid.x() + m_grid->columnLeft(LineColumn::Description),
              grid.y() + m_grid->rowTop(row) + twipsToPixels(BelowRow));

@@ -7,8 +7,10 @@ class QLabel;
 class QPlainTextEdit;
 
 // The product serials of a line: a panel that opens under the current grid row from the
-// button of its "Description" cell and edits the row's ProductSerials as free text. It closes
-// when its box loses the focus or the button is clicked again.
+// button of its "Description" cell and edits the row's ProductSerials as free text. It opens on
+// a line whose description is not empty or, where the window says so, on a line that has an
+// item code (a line whose description was cleared still takes serials). It closes when its box
+// loses the focus or the button is clicked again.
 class SerialsPopup : public QFrame {
     Q_OBJECT
 public:
@@ -18,6 +20,7 @@ public:
     QPlainTextEdit* SerialBox;
 
     void Grid_ButtonClick(int colIndex);
+    void setOpensOnItemCode(bool onCode) { m_onItemCode = onCode; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,4 +31,5 @@ private:
     DataGrid* m_grid;
     int m_row = -1;
     bool m_loading = false;
+    bool m_onItemCode = false;
 };

@@ -83,6 +83,9 @@ DocumentSettings BillofMaterial::windowSettings()
     s.initialListActiveOnly = true;
     s.gridFrame = {QStringLiteral("GridFrame"),
                    QStringLiteral("Details of Process Inputs to produce given units of above product.")};
+    s.emptyListShown = true;
+    // Leaving the code column gives the list every active item again.
+    s.listResetOnLeave = true;
     s.listAboveFromRow = s.lineRows;  // the list opens under the cell on every row
     s.totalBoxName = QStringLiteral("TExc");
     s.find = FindBillMaterial();

@@ -40,6 +40,7 @@ DocumentSettings InventoryIssueNotes::windowSettings()
     s.defaultRateField = QStringLiteral("ValuationCost2");
     s.itemsInCategories = true;
     s.initialListActiveOnly = true;
+    s.serialsOnItemCode = true;
     // A stock document rewrites every header column but the creator's on an edit.
     s.keepConversionMarks = false;
     s.listHeightTwips = 2760;

@@ -80,6 +80,9 @@ DocumentSettings Production::windowSettings()
     s.moreGrids = {{QStringLiteral("GridOut"), QStringLiteral("StockIn"), QStringLiteral("StockOut IS NULL"), 1,
                     false, ComponentRows, {QStringLiteral("FrameOut"), QStringLiteral("FINISHED PRODUCT")}, true}};
     s.defaultRateField = QStringLiteral("ValuationCost2");
+    s.serialsOnItemCode = true;
+    // Leaving the code column gives the list every active item again.
+    s.listResetOnLeave = true;
     s.totalBoxName = QStringLiteral("TotCGM");
     s.find = FindProduction();
     s.voucher = [](QWidget* window) -> std::unique_ptr<ReportLayout> {

@@ -20,6 +20,9 @@ DocumentSettings ProductionNotes::windowSettings()
     s.quantityField = QStringLiteral("StockIn");
     s.defaultRateField = QStringLiteral("ValuationCost2");
     s.initialListActiveOnly = true;
+    s.emptyListShown = true;
+    // Lines may run past the 500 rows offered.
+    s.newRowLine = true;
     // Every header column but the creator's is written again on an edit.
     s.keepConversionMarks = false;
     s.find = FindProductionNotes();

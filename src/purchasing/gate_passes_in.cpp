@@ -42,6 +42,7 @@ DocumentSettings GatePassesIn::windowSettings()
                       LineColumn::Unit, LineColumn::Packing};
     s.itemsInCategories = true;
     s.initialListActiveOnly = true;
+    s.serialsOnItemCode = true;
     s.listAboveFromRow = s.lineRows; // the list always opens under the cell
     s.listHeightTwips = 2760;
     s.totalBoxName = QStringLiteral("TExc");

@@ -38,6 +38,7 @@ DocumentSettings PurchaseBillsSimple::windowSettings()
     s.invledger = [] { return int(AppState::instance().flags.InvPB); };
     s.quantityField = QStringLiteral("StockIn");
     s.defaultRateField = QStringLiteral("PurchasePrice");
+    s.serialsOnItemCode = true;
     s.shownColumns = {0, 2, 3, 4, 5, 6, 7, 8, 9};
     // The item list opens under the code cell on every row.
     s.listAboveFromRow = s.lineRows;

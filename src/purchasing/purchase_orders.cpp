@@ -34,6 +34,7 @@ DocumentSettings PurchaseOrders::windowSettings()
     s.defaultRateField = QStringLiteral("PurchasePrice");
     s.serialsButton = false;
     s.initialListActiveOnly = true;
+    s.emptyListShown = true;
     s.listAboveFromRow = s.lineRows;
     s.listHeightTwips = 2760;
     s.totalBoxName = QStringLiteral("TExc");

@@ -47,6 +47,7 @@ DocumentSettings DeliveryChallans::windowSettings()
     s.defaultRateField = QStringLiteral("SellingPrice");
     s.shownColumns = {0, 2, 3, 4, 17};
     s.initialListActiveOnly = true;
+    s.serialsOnItemCode = true;
     s.listAboveFromRow = s.lineRows;
     s.listHeightTwips = 2760;
     s.keepRefusedText = true;

@@ -49,6 +49,8 @@ DocumentSettings SaleInvoicesSimple::windowSettings()
     s.shownColumns = {0, 2, 3, 4, 5, 6, 7, 8, 9};
     s.initialListActiveOnly = true;
     s.itemsInCategories = true;
+    s.emptyListShown = true;
+    s.serialsOnItemCode = true;
     // The item list opens under the code cell on every row.
     s.listAboveFromRow = s.lineRows;
     s.listHeightTwips = 2760;

@@ -37,6 +37,7 @@ DocumentSettings SaleOrders::windowSettings()
     s.defaultRateField = QStringLiteral("SellingPrice");
     s.serialsButton = false;
     s.initialListActiveOnly = true;
+    s.emptyListShown = true;
     s.listAboveFromRow = s.lineRows;
     s.listHeightTwips = 2760;
     s.keepRefusedText = true;

@@ -176,6 +176,7 @@ void OpeningBalancesInv::buildControls()
     ItemCodeList->setObjectName(QStringLiteral("ItemCodeList"));
     ItemCodeList->hideTimer()->setObjectName(QStringLiteral("IListTimer"));
     SerialTxt = new SerialsPopup(this, Grid);
+    SerialTxt->setOpensOnItemCode(true);
     PrintTimer = new OneShotTimer(1000, this);
     PrintTimer->setObjectName(QStringLiteral("PrintTimer"));
     PrintTimer->setCallback([this] { PrintTimer_Timer(); });

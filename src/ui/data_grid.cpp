@@ -772,8 +772,10 @@ void DataGrid::tabMove(bool backward)
 void DataGrid::deleteSelectedRows()
 {
     std::vector<int> rows;
-    for (const QModelIndex& index : selectionModel()->selectedRows())
-        rows.push_back(index.row());
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        if (index.row() < realRows() + paddingRows())  // not the new-row line
+            rows.push_back(index.row());
+    }
     if (rows.empty() || !m_model->recordsetWritable() || isReadOnly())
         return;
     bool cancel = false;

@@ -17,7 +17,8 @@ class QToolButton;
 class Recordset;
 
 // The data grid: a table over a recordset (through a data control or directly), one row per
-// record followed by virtual empty rows (padTo), with per-column caption, width in twips,
+// record followed by virtual empty rows (padTo) and, when asked for, the new-row line that
+// adds a row when written (setNewRowLine), with per-column caption, width in twips,
 // alignment, display format, visibility, lock and cell button, and the edit hooks of the
 // windows as signals (connect them directly; the reference arguments are theirs to set):
 //
@@ -69,11 +70,16 @@ public:
     DataSource* dataSource() const { return m_source; }
     Recordset* recordset() const { return m_model->recordset(); }
     void refresh(); // follows rows added or deleted on the recordset directly
-    // Adds empty rows until the grid holds `rows` rows; an empty grid's first row becomes current.
+    // Adds empty rows until the grid holds `rows` rows before its new-row line; an empty grid's
+    // first row becomes current.
     void padTo(int rows);
     int rowCount() const { return m_model->rowCount(); }
     int realRows() const { return m_model->realRows(); }
     int paddingRows() const { return m_model->paddingRows(); }
+    // A last empty row, marked "*", after the empty rows: a value written into it adds a row,
+    // and a new-row line follows. It is never deleted.
+    void setNewRowLine(bool on) { m_model->setNewRowLine(on); }
+    bool newRowLine() const { return m_model->newRowLine(); }
 
     // Columns. Bound without columns, the grid shows one column per field.
     void setColumns(std::vector<GridColumn> columns);

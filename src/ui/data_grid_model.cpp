@@ -79,6 +79,38 @@ void DataGridModel::padTo(int rows)
     }
 }
 
+void DataGridModel::setNewRowLine(bool on)
+{
+    if (on == m_newRow)
+        return;
+    const int line = m_real + m_padding;
+    if (on) {
+        beginInsertRows({}, line, line);
+        m_newRow = true;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, line, line);
+        m_newRow = false;
+        endRemoveRows();
+    }
+}
+
+// Empty rows made real keep their places; when the new-row line was among them, another one
+// follows the last of them.
+void DataGridModel::becameReal(int rows)
+{
+    if (rows <= m_padding) {
+        m_real += rows;
+        m_padding -= rows;
+        return;
+    }
+    const int line = m_real + rows;
+    beginInsertRows({}, line, line);
+    m_real += rows;
+    m_padding = 0;
+    endInsertRows();
+}
+
 void DataGridModel::resync()
 {
     const int real = recordsetRows();
@@ -110,7 +142,7 @@ bool DataGridModel::materialise(int row)
 {
     if (row < m_real)
         return true;
-    if (row >= m_real + m_padding || !recordsetWritable())
+    if (row >= rowCount() || !recordsetWritable())
         return false;
     const int added = row - m_real + 1;
     const int position = m_rs->absolutePosition();
@@ -119,9 +151,7 @@ bool DataGridModel::materialise(int row)
         m_rs->update();
     }
     m_rs->setAbsolutePosition(position);
-    // The grid's row count stays: empty rows became real ones.
-    m_real += added;
-    m_padding -= added;
+    becameReal(added);
     return true;
 }
 
@@ -161,10 +191,8 @@ void DataGridModel::writeFieldAt(int row, int field, const QVariant& value)
         throw;
     }
     m_rs->setAbsolutePosition(position);
-    if (adding) {
-        ++m_real;
-        --m_padding;
-    }
+    if (adding)
+        becameReal(1);
     // Columns bound to the same field show the change too.
     for (int c = 0; c < columnCount(); ++c) {
         if (fieldOf(c) == field)
@@ -176,6 +204,8 @@ void DataGridModel::deleteRow(int row)
 {
     if (row < 0 || row >= rowCount())
         return;
+    if (row >= m_real + m_padding)
+        return;  // the new-row line stays
     if (row >= m_real) {
         beginRemoveRows({}, row, row);
         --m_padding;
@@ -200,7 +230,7 @@ void DataGridModel::deleteRow(int row)
 
 int DataGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_real + m_padding;
+    return parent.isValid() ? 0 : m_real + m_padding + (m_newRow ? 1 : 0);
 }
 
 int DataGridModel::columnCount(const QModelIndex& parent) const
@@ -234,8 +264,11 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
 
 QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Vertical)
-        return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    if (orientation == Qt::Vertical) {
+        if (role != Qt::DisplayRole)
+            return {};
+        return m_newRow && section == m_real + m_padding ? QStringLiteral("*") : QString();
+    }
     if (section < 0 || section >= int(m_columns.size()))
         return {};
     if (role == Qt::DisplayRole)

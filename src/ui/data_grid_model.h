@@ -34,8 +34,10 @@ struct GridColumn {
 };
 
 // The rows of a data grid: the recordset's visible rows followed by `padding` empty rows that
-// exist only here. Writing a cell of an empty row first appends real rows up to it (addNew),
-// so row i of the grid stays row i of the recordset and empty rows cost nothing.
+// exist only here, and, when asked for, the new-row line: one more empty row that stays last.
+// Writing a cell of an empty row first appends real rows up to it (addNew), so row i of the
+// grid stays row i of the recordset and empty rows cost nothing; writing the new-row line makes
+// it a row like the others, and a new-row line follows it.
 class DataGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -54,8 +56,10 @@ public:
 
     int realRows() const { return m_real; }
     int paddingRows() const { return m_padding; }
-    // Adds empty rows until the grid holds `rows` rows (none when it holds that many).
+    // Adds empty rows until the real and empty rows are `rows` (none when they are that many).
     void padTo(int rows);
+    void setNewRowLine(bool on);
+    bool newRowLine() const { return m_newRow; }
     // Follows rows added or deleted on the recordset directly (keeps the padding).
     void resync();
 
@@ -87,12 +91,14 @@ private:
     void writeFieldAt(int row, int field, const QVariant& value);
     void resolveFields();
     int recordsetRows() const;
+    void becameReal(int rows);
 
     Recordset* m_rs = nullptr;
     std::vector<GridColumn> m_columns;
     std::vector<int> m_fields;
     int m_real = 0;
     int m_padding = 0;
+    bool m_newRow = false;
     bool m_readOnly = false;
     Commit m_commit;
 };

@@ -60,6 +60,43 @@ TEST_F(ProductionNotesTest, ReceivesFinishedGoodsRaisingTheBalanceAndTheWeighted
     EXPECT_DOUBLE_EQ(balance("P0001"), 0.0);
 }
 
+// 500 rows are offered; the new-row line after them takes a 501st line, saved and shown again
+// like the others, with no empty rows after them.
+TEST_F(ProductionNotesTest, LinesAddedThroughTheNewRowLinePastThe500thAreSavedAndLoaded)
+{
+    const qint64 note = m_db.addDocument(42, QDate(2024, 5, 6), std::vector<TestLine>(500, {"A0001", 1, {}, {}}));
+    auto& w = open<ProductionNotes>();
+    AppState::instance().LedgerRef = note;
+    w.LoadDocument();
+    ASSERT_EQ(w.Grid->realRows(), 500);
+    EXPECT_EQ(w.Grid->paddingRows(), 0);
+
+    w.Grid->setFocus();
+    w.Grid->setCurrentCell(499, 0);
+    QTest::keyClick(w.Grid, Qt::Key_Down);
+    ASSERT_EQ(w.Grid->row(), 500);
+    line(w.Grid, 500, "B0001", "2", "5");
+    EXPECT_EQ(w.Grid->rowCount(), 502);
+    w.SaveBttn->click();
+    ASSERT_TRUE(m_messages.empty()) << joined().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ?", {note}), 501);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT Serial) FROM StockFlow WHERE TranNo = ? AND Serial BETWEEN 1 AND 501",
+                    {note}),
+              501);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ? AND Serial = 501 AND ItemCode = 'B0001' "
+                    "AND StockIn = 2 AND GrossAmt = 10 AND LocationID = 1",
+                    {note}),
+              1);
+
+    AppState::instance().LedgerRef = note;
+    w.LoadDocument();
+    EXPECT_EQ(w.Grid->realRows(), 501);
+    EXPECT_EQ(w.Grid->paddingRows(), 0);
+    EXPECT_EQ(w.Grid->rowCount(), 502);  // the lines and the new-row line
+    EXPECT_EQ(w.Grid->cellText(500, 0), "B0001");
+    EXPECT_EQ(w.TInc->text(), "10.00");
+}
+
 TEST_F(ProductionNotesTest, SaveRefusalsInTheirOrder)
 {
     exec("INSERT INTO Transactions (TranType, DocNo, LocationFrom, LocationTo) VALUES (42, 7, 1, 1)");

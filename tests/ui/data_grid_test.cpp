@@ -101,6 +101,54 @@ TEST_F(DataGridTest, EmptyRowsAreVirtualUntilACellIsWritten)
     EXPECT_EQ(grid.cellText(1, Name), "Desk");
 }
 
+// The new-row line follows the empty rows: writing it adds a row, and a new-row line follows.
+TEST_F(DataGridTest, TheNewRowLineAddsRowsAfterTheEmptyOnes)
+{
+    const auto marker = [this](int row) {
+        return grid.model()->headerData(row, Qt::Vertical).toString();
+    };
+    grid.setCurrentCell(499, Name);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.row(), 499); // without it the grid ends with its empty rows
+
+    grid.setNewRowLine(true);
+    EXPECT_EQ(grid.rowCount(), 501);
+    EXPECT_EQ(grid.paddingRows(), 500);
+    EXPECT_EQ(marker(500), "*");
+    EXPECT_EQ(marker(499), "");
+    QTest::keyClick(&grid, Qt::Key_Down);
+    ASSERT_EQ(grid.row(), 500);
+    QTest::keyClicks(&grid, "last");
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(rs().recordCount(), 501);
+    EXPECT_EQ(grid.realRows(), 501);
+    EXPECT_EQ(grid.paddingRows(), 0);
+    EXPECT_EQ(grid.rowCount(), 502);
+    EXPECT_EQ(grid.row(), 501); // on the new-row line that followed
+    EXPECT_EQ(marker(501), "*");
+    EXPECT_EQ(marker(500), "");
+    EXPECT_EQ(rs().valueAt(500, rs().fieldIndex("ItemName")), "last");
+    EXPECT_TRUE(rs().valueAt(499, rs().fieldIndex("ItemName")).isNull());
+
+    // A value written by the program into the line adds a row the same way.
+    grid.setCellText(501, Quantity, "3");
+    EXPECT_EQ(rs().recordCount(), 502);
+    EXPECT_EQ(grid.rowCount(), 503);
+
+    // The line is never deleted; more empty rows come before it.
+    QSignalSpy deleted(&grid, &DataGrid::AfterDelete);
+    grid.selectRow(502);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(deleted.count(), 0);
+    EXPECT_EQ(grid.rowCount(), 503);
+    grid.padTo(600);
+    EXPECT_EQ(grid.paddingRows(), 98);
+    EXPECT_EQ(grid.rowCount(), 601);
+    EXPECT_EQ(marker(600), "*");
+    EXPECT_EQ(marker(502), "");
+}
+
 TEST_F(DataGridTest, TheBatchIsWrittenThroughTheRecordset)
 {
     type(0, Code, "TST010001");
