@@ -344,6 +344,7 @@ void DocumentForm::buildControls()
                        [this](int row) { recalcLine(row); },
                        [this](int row, const ChosenItem& item) { lineFilled(row, item); }});
     m_lines->setOperandsAsShown(m_settings.operandsAsShown);
+    m_lines->setRefusedCode(m_settings.refusedCode);
     m_lookup = new GridItemLookup(this, Grid, ItemCodeList, m_settings.defaultRateField,
                                   m_settings.listAboveFromRow,
                                   [this](const ChosenItem& item) { m_lines->fillLine(item); },
@@ -365,6 +366,7 @@ void DocumentForm::buildControls()
             [this] { UpdateTotals(); }, this);
         DocumentLines* lines = more->lines;
         lines->setOperandsAsShown(m_settings.operandsAsShown);
+        lines->setRefusedCode(m_settings.refusedCode);
         more->lookup = new GridItemLookup(this, more->grid, ItemCodeList, m_settings.defaultRateField,
                                           more->settings.listAboveFromRow,
                                           [lines](const ChosenItem& item) { lines->fillLine(item); },
@@ -418,6 +420,18 @@ void DocumentForm::setTotalsBlock(QWidget* block)
     m_layout->setTotalsBlock(block);
 }
 
+// A box of the totals shows its number in its own form once it is left.
+void DocumentForm::settleTotalsBox(QObject* watched)
+{
+    for (size_t i = 0; i < headerBoxes.size(); ++i) {
+        const HeaderText& text = m_settings.headerTexts[i];
+        if (headerBoxes[i] != watched || text.formatOnLeave.isEmpty())
+            continue;
+        auto* box = static_cast<QLineEdit*>(headerBoxes[i]);
+        box->setText(formatNumber(parseNumber(box->text()).value_or(0.0), text.formatOnLeave));
+    }
+}
+
 QWidget* DocumentForm::makeHeaderBox(const HeaderText& text)
 {
     if (text.kind == HeaderText::Date) {
@@ -433,6 +447,10 @@ QWidget* DocumentForm::makeHeaderBox(const HeaderText& text)
     if (text.kind == HeaderText::Amount) {
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         (new AmountKeyFilter(text.allowMinus, text.upperLimit, box))->installOn(box);
+        if (text.inTotals) {
+            selectAllOnFocus(box);
+            connect(box, &QLineEdit::textChanged, this, [this] { UpdateTotals(); });
+        }
     }
     return box;
 }
@@ -639,9 +657,16 @@ bool DocumentForm::eventFilter(QObject* watched, QEvent* event)
                 SaveBttn_Click();
             return true;
         }
+        if (m_settings.printKey && key->key() == Qt::Key_P && mods == Qt::ControlModifier) {
+            if (!m_busy && PrintBill->isEnabled())
+                PrintBill_Click();
+            return true;
+        }
     }
     if (event->type() == QEvent::FocusIn && (watched == DocNo || watched == Desc))
         selectAllSoon(widget);
+    if (event->type() == QEvent::FocusOut)
+        settleTotalsBox(watched);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -269,6 +269,7 @@ private:
     void showHeaderBox(QWidget* box, const HeaderText& text, const QVariant& value);
     QVariant headerBoxValue(QWidget* box, const HeaderText& text) const;
     void setCancelLook();
+    void settleTotalsBox(QObject* watched);
     // Moves the focus from a control of the window to the window itself, so that the control's
     // focus-out handlers run now; returns the control (nullptr when none had it).
     QWidget* settleFocus();

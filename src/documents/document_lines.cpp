@@ -1,5 +1,7 @@
 #include "documents/document_lines.h"
 
+#include "data/text.h"
+
 #include "ui/widget_helpers.h"
 
 #include "data/number.h"
@@ -191,6 +193,8 @@ bool DocumentLines::standardValueRule(int col)
     switch (col) {
     case LineColumn::ItemCode: {
         ChosenItem item;
+        if (!m_refusedCode.isEmpty() && equalNoCase(text, m_refusedCode))
+            return false;
         if (text.isEmpty() || !m_lookup || !m_lookup(text, item))
             return false;
         writeLineValues(m_grid->row(), item, true);

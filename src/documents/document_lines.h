@@ -93,6 +93,8 @@ public:
     void setRules(Rules rules) { m_rules = std::move(rules); }
     // Quantity and rate enter standardRecalc at the two decimals their cells show.
     void setOperandsAsShown(bool asShown) { m_operandsAsShown = asShown; }
+    // A code the item column refuses silently, in any letter case (empty: none).
+    void setRefusedCode(const QString& code) { m_refusedCode = code; }
 
     // Fills the current row with a chosen item, then RecalcLine.
     void fillLine(const ChosenItem& item);
@@ -125,4 +127,5 @@ private:
     std::function<void()> m_updateTotals;
     Rules m_rules;
     bool m_operandsAsShown = false;
+    QString m_refusedCode;
 };

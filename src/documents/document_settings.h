@@ -48,6 +48,10 @@ struct HeaderText {
     bool hidden = false;  // kept with the document, never shown
     std::function<QString()> initial = {};  // Text: what a new document starts with
     HeaderSide side = HeaderSide::Auto;
+    // Amount: the box takes part in the totals (they follow its every change, and it selects
+    // its whole text on focus); once left it shows its number in `formatOnLeave` when set.
+    bool inTotals = false;
+    QString formatOnLeave = {};
 };
 
 // A further line grid of a window over lines of its own, told apart from the main grid's by
@@ -138,6 +142,11 @@ struct DocumentSettings {
     int lineRows = 500;
     // After the empty rows the grid's new-row line adds further lines.
     bool newRowLine = false;
+    // A code every line grid of the window refuses silently, in any letter case (the shipped
+    // non-stock item "Service" is no component or product of a run or a bill).
+    QString refusedCode;
+    // Ctrl+P prints, as Ctrl+S saves.
+    bool printKey = false;
     // Quantity and rate enter a line's amount at the two decimals their cells show (else as
     // stored; the amount is rounded to two decimals either way).
     bool operandsAsShown = false;

@@ -68,12 +68,14 @@ DocumentSettings BillofMaterial::windowSettings()
     labour.allowMinus = true;
     labour.format = QStringLiteral("#0.00; (#0.00)");
     labour.side = HeaderSide::Right;
+    labour.inTotals = true;
     HeaderText overheads = labour;
     overheads.name = QStringLiteral("FOH");
     overheads.label = QStringLiteral("Estimated Factory Overheads");
     overheads.column = QStringLiteral("Tax2");
     s.headerTexts = {labour, overheads};
     s.printButton = false;
+    s.refusedCode = QStringLiteral("Service");
     s.remarksLines = 3;
     // Never in a ledger, a balance or a cost.
     s.invledger = [] { return 1; };
@@ -126,10 +128,8 @@ BillofMaterial::BillofMaterial(QWidget* parent) : DocumentForm(windowSettings(),
     addHeaderRow(QStringLiteral("Quantity"), QtyBox);
     addHeaderRow(QStringLiteral("Total Cost"), TotalCost, HeaderSide::Right);
 
-    for (QLineEdit* box : {ICode, Labour, FOH, QtyBox})
+    for (QLineEdit* box : {ICode, QtyBox})
         selectAllOnFocus(box);
-    for (QLineEdit* box : {Labour, FOH})
-        connect(box, &QLineEdit::textChanged, this, [this] { UpdateTotals(); });
     connect(ICode, &QLineEdit::textChanged, this, &BillofMaterial::ICode_Change);
     // The window already watches every event of the application (DocumentForm).
     connect(Grid, &DataGrid::GotFocus, this, [this] { ProductLookupActive = false; });
@@ -195,11 +195,6 @@ double BillofMaterial::computeTotals()
     if (TotalCost)
         TotalCost->setText(formatNumber(total, TotalFormat));
     return total;
-}
-
-bool BillofMaterial::cellValueAccepted(int col)
-{
-    return !refusesServiceCode(Grid, col) && DocumentForm::cellValueAccepted(col);
 }
 
 void BillofMaterial::ICode_Change()

@@ -32,7 +32,6 @@ protected:
     void fillHeader(HeaderRow& row) override;
     std::vector<SaveCheck> saveChecks() override;
     double computeTotals() override;
-    bool cellValueAccepted(int col) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

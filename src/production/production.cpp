@@ -37,6 +37,8 @@ HeaderText costBox(const char* name, const char* label, const char* column)
     HeaderText box{QString::fromLatin1(name), QString::fromLatin1(label), QString::fromLatin1(column), 14};
     box.kind = HeaderText::Amount;
     box.side = HeaderSide::Right;
+    box.inTotals = true;
+    box.formatOnLeave = TotalFormat;
     box.format = CostFormat;
     return box;
 }
@@ -68,6 +70,8 @@ DocumentSettings Production::windowSettings()
     s.headerTexts = {costBox("TotL", "Labour Cost", "carriage"), costBox("TotFOH", "Factory Overhead", "Received"),
                      costBox("TotOS", "Outsourcing Charges", "Balance")};
     s.keepConversionMarks = false;
+    s.refusedCode = QStringLiteral("Service");
+    s.printKey = true;
     s.cancelCaption = QStringLiteral("Cancel");
     // The components: at most a hundred rows, the item list opening above the row.
     s.gridName = QStringLiteral("GridIn");
@@ -128,16 +132,6 @@ Production::Production(QWidget* parent) : DocumentForm(windowSettings(), parent)
     PrintTimer->setObjectName(QStringLiteral("PrintTimer"));
     PrintTimer->setCallback([this] { PrintTimer_Timer(); });
 
-    for (QLineEdit* box : {TotL, TotFOH, TotOS}) {
-        selectAllOnFocus(box);
-        connect(box, &QLineEdit::textChanged, this, [this] { UpdateTotals(); });
-    }
-    DocumentLines* products = moreLines(0);
-    DocumentLines::Rules productRules;
-    productRules.value = [this, products](int col) {
-        return !refusesServiceCode(GridOut, col) && products->standardValueRule(col);
-    };
-    products->setRules(std::move(productRules));
     connect(GridIn, &DataGrid::GotFocus, this, [this] { InputGridActive = true; });
     connect(GridOut, &DataGrid::GotFocus, this, [this] { InputGridActive = false; });
     connect(ImportBttn, &QPushButton::clicked, this, &Production::ImportBttn_Click);
@@ -214,11 +208,6 @@ double Production::computeTotals()
         ProductQty->setText(GridOut->cellText(0, LineColumn::Quantity));
     }
     return products;
-}
-
-bool Production::cellValueAccepted(int col)
-{
-    return !refusesServiceCode(GridIn, col) && DocumentForm::cellValueAccepted(col);
 }
 
 // Print prints through the timer, one second after the save; the window takes no input until
@@ -318,24 +307,4 @@ void Production::ImportBttn_Click()
     GridOut->setCellValue(0, LineColumn::ValueExcl, round2(m_cost));
     UpdateTotals();
     GridIn->setCurrentCell(0, std::max(0, GridIn->col()));
-}
-
-bool Production::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::KeyPress && widget && (widget == this || isAncestorOf(widget))) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        if (key->key() == Qt::Key_P && mods == Qt::ControlModifier) {
-            if (!busy() && PrintBill->isEnabled())
-                PrintBill_Click();
-            return true;
-        }
-    }
-    // A cost box shows its figure in the totals' form once it is left.
-    if (event->type() == QEvent::FocusOut && (watched == TotL || watched == TotFOH || watched == TotOS)) {
-        auto* box = static_cast<QLineEdit*>(watched);
-        box->setText(formatNumber(boxNumber(box), TotalFormat));
-    }
-    return DocumentForm::eventFilter(watched, event);
 }

@@ -49,9 +49,7 @@ protected:
     void fillHeader(HeaderRow& row) override;
     std::vector<SaveCheck> saveChecks() override;
     double computeTotals() override;
-    bool cellValueAccepted(int col) override;
     void printSaved() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void loadParties();

@@ -1,9 +1,5 @@
 #include "production/production_header.h"
 
-#include "data/text.h"
-#include "documents/document_lines.h"
-#include "ui/data_grid.h"
-#include "ui/data_source.h"  // DataGrid keeps a QPointer to it
 
 #include <QLineEdit>
 
@@ -14,9 +10,4 @@ void makeComputedBox(QWidget* box)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     box->setStyleSheet(QStringLiteral("background-color: rgb(247, 247, 247);"));
-}
-
-bool refusesServiceCode(const DataGrid* grid, int col)
-{
-    return col == LineColumn::ItemCode && equalNoCase(grid->text(col), QStringLiteral("Service"));
 }
