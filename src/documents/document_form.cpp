@@ -192,7 +192,7 @@ void DocumentForm::buildControls()
     TrDate->setObjectName(QStringLiteral("TrDate"));
     TrDate->setCalendarPopup(true);
     TrDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    TrDate->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+    setStoredDateRange(TrDate);
 
     for (const LocationBox& box : m_settings.locations) {
         auto* combo = new DataCombo(this);
@@ -391,6 +391,7 @@ QWidget* DocumentForm::makeHeaderBox(const HeaderText& text)
         date->setObjectName(text.name);
         date->setCalendarPopup(true);
         date->setDisplayFormat(text.format.isEmpty() ? QStringLiteral("dd-MM-yyyy") : text.format);
+        setStoredDateRange(date);
         return date;
     }
     auto* box = new QLineEdit(this);
@@ -434,19 +435,26 @@ void DocumentForm::showHeaderBox(QWidget* box, const HeaderText& text, const QVa
 
 QString DocumentForm::headerRefusal(const Recordset& header) const
 {
+    const auto refusal = [](const QString& stored, const QString& label) {
+        return QStringLiteral("This document cannot be shown: \"%1\" is not a value of %2.").arg(stored, label);
+    };
+    // A date the box cannot show would be saved as another one.
+    const QDate date = fromDbDate(header.value(QStringLiteral("TranDate")));
+    if (date.isValid() && !inStoredDateRange(date))
+        return refusal(valueText(header.value(QStringLiteral("TranDate"))), QStringLiteral("Date"));
     for (const HeaderText& text : m_settings.headerTexts) {
         const QVariant value = header.value(text.column);
         const QString stored = valueText(value);
         bool taken = true;
-        if (text.kind == HeaderText::Amount)
+        if (text.kind == HeaderText::Amount) {
             taken = value.isNull() || value.typeId() != QMetaType::QString || isNumber(stored);
-        else if (text.kind == HeaderText::Date)
-            taken = stored.isEmpty() ||
-                    QDate::fromString(stored, text.format.isEmpty() ? QStringLiteral("dd-MM-yyyy") : text.format)
-                        .isValid();
+        } else if (text.kind == HeaderText::Date) {
+            const QDate shown =
+                QDate::fromString(stored, text.format.isEmpty() ? QStringLiteral("dd-MM-yyyy") : text.format);
+            taken = stored.isEmpty() || (shown.isValid() && inStoredDateRange(shown));
+        }
         if (!taken)
-            return QStringLiteral("This document cannot be shown: \"%1\" is not a value of %2.")
-                .arg(stored, text.label);
+            return refusal(stored, text.label);
     }
     return {};
 }
