@@ -185,6 +185,7 @@ void DocumentForm::buildControls()
     // At most 8 digits are typed; a longer number the window proposes or shows stays whole.
     DocNo->setValidator(new TypedLength(8, DocNo));
     (new DigitsFilter(9, DocNo))->installOn(DocNo);
+    DocNo->setAccessibleName(QStringLiteral("Serial No"));
 
     CancelOption = new QCheckBox(QStringLiteral("Cancel "), this);
     CancelOption->setObjectName(QStringLiteral("CancelOption"));
@@ -396,6 +397,7 @@ QWidget* DocumentForm::makeHeaderBox(const HeaderText& text)
     }
     auto* box = new QLineEdit(this);
     box->setObjectName(text.name);
+    box->setAccessibleName(text.label);
     box->setMaxLength(text.maxLength);
     if (text.kind == HeaderText::Amount) {
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -893,6 +895,25 @@ void DocumentForm::recalcLine(int row)
 
 // --- saving ----------------------------------------------------------------------------------
 
+// A box's key rule holds however its text came: typed, pasted, dropped or set by a step of
+// the window. A text it refuses is not written. The number box has checks of its own, in the
+// window's order.
+bool DocumentForm::keyRulesHold()
+{
+    const QList<QLineEdit*> boxes = findChildren<QLineEdit*>();
+    for (QLineEdit* box : boxes) {
+        const KeyFilter* rule = KeyFilter::of(box);
+        if (!rule || box == DocNo || box->window() != window() || box->isReadOnly() ||
+            !box->isVisibleTo(this) || rule->holds(box->text()))
+            continue;
+        Messages::information(QStringLiteral("\"%1\" is not a value of %2.").arg(box->text(), box->accessibleName().trimmed()),
+                              CannotSave, this);
+        box->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
 DocumentForm::SaveCheck DocumentForm::duplicateNumberCheck()
 {
     return {[this] {
@@ -1023,6 +1044,8 @@ void DocumentForm::ValidateAndSave()
     // The checks judge what the focused box's focus-out handlers leave (a look-up filling other
     // boxes), as after a click on Save, which takes the focus first.
     const QPointer<QWidget> focused = settleFocus();
+    if (!keyRulesHold())
+        return;
     for (const SaveCheck& check : saveChecks()) {
         if (!check.passes()) {
             Messages::information(check.message, CannotSave, this);

@@ -265,6 +265,8 @@ private:
     // Moves the focus from a control of the window to the window itself, so that the control's
     // focus-out handlers run now; returns the control (nullptr when none had it).
     QWidget* settleFocus();
+    // False (with the reason shown and the box focused) when a box's text breaks its key rule.
+    bool keyRulesHold();
     void startConversion(ConversionRunner* runner);
     // A pending step runs before the window shows another document; false when the window
     // stays busy all the same (a save or print under way).
