@@ -1095,11 +1095,13 @@ QPushButton* DocumentForm::addConversion(Conversion conversion)
             NewDocument();
             return;
         }
-        // The saved document is shown again as stored, so that saving or converting it again
-        // rewrites its lines instead of adding them once more.
+        // Nothing was written: the window shows the saved document as it was on screen. Its
+        // lines are the stored ones (read back by the save), so that saving or converting it
+        // again rewrites them instead of adding them once more; nothing is read now, which a
+        // lock that failed the conversion would fail too.
         endBusy();
-        if (!loadDocument(m_shownTranNo, false))
-            NewDocument();
+        bindGrid();
+        UpdateTotals();
     });
     return button;
 }
@@ -1136,7 +1138,13 @@ bool DocumentForm::WriteDocument()
         write.moreLines.push_back(&more->source);
     write.lineLocation = locationFrom();
     write.loadedFlowIds = m_loadedFlowIds;
-    write.afterLines = [this](qint64 tranNo) { afterLinesWritten(tranNo); };
+    // The lines are read back inside the write: what the window keeps is what was stored,
+    // even when another program takes the file the moment the write ends.
+    SavedLines saved;
+    write.afterLines = [this, &saved](qint64 tranNo) {
+        afterLinesWritten(tranNo);
+        saved = readLines(tranNo);
+    };
     qint64 tranNo = 0;
     try {
         tranNo = writeDocument(write);
@@ -1160,15 +1168,11 @@ bool DocumentForm::WriteDocument()
     AddMode = false;
     TranNo->setText(QString::number(tranNo));
     // The line source holds the saved lines now, in their order; the grid stays unbound until
-    // the next document starts.
+    // the next document starts (or a failed conversion shows this one again).
     unbindGrid();
-    try {
-        takeLines(readLines(tranNo));
-        requeryTran();
-        positionTran();
-    } catch (const DbError&) {
-        // Written and committed; what follows starts afresh from the database.
-    }
+    takeLines(std::move(saved));
+    requeryTran();
+    positionTran();
     return true;
 }
 

@@ -174,8 +174,8 @@ protected:
     // A Convert button, added to windowButtons(): its name, caption, right, code and timer are
     // the conversion's row. A click checks the target's right and the Cancel box, saves with
     // the row's code and then converts the saved document by its TranNo; the window takes no
-    // input until the conversion has run, and shows a new document after it (or the saved one
-    // again after a failure).
+    // input until the conversion has run, and shows a new document after it (or keeps showing
+    // the saved one, as it is on screen, after a failure).
     QPushButton* addConversion(Conversion conversion);
     // "Converted To:" and the marks the conversions wrote (text9 and, with two, text10) as the
     // next header row: blank for a new document, filled for a shown one.
