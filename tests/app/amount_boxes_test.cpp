@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <memory>
 #include <vector>
 
@@ -18,8 +17,8 @@ namespace {
 // A box of a document window that a key rule guards (AmountKeyFilter, DigitsFilter).
 struct RuleBox {
     const char* name;
-    const char* caption;  // empty: the window's own check refuses, with its own message
-    bool minus = false;   // the rule lets the minus sign through
+    const char* caption; // empty: the window's own check refuses, with its own message
+    bool minus = false;  // the rule lets the minus sign through
 };
 
 const RuleBox DocNo{"DocNo", ""};
@@ -54,9 +53,14 @@ const struct {
     {"MaterialReturns", {DocNo}},
     {"ProductionNotes", {DocNo}},
     {"Production",
-     {DocNo, {"TotL", "Labour Cost"}, {"TotFOH", "Factory Overhead"}, {"TotOS", "Outsourcing Charges"}}},
+     {DocNo,
+      {"TotL", "Labour Cost"},
+      {"TotFOH", "Factory Overhead"},
+      {"TotOS", "Outsourcing Charges"}}},
     {"BillofMaterial",
-     {DocNo, {"Labour", "Estimated Labour Cost", true}, {"FOH", "Estimated Factory Overheads", true}}},
+     {DocNo,
+      {"Labour", "Estimated Labour Cost", true},
+      {"FOH", "Estimated Factory Overheads", true}}},
 };
 
 class AmountBoxesTest : public AppTest {
@@ -81,7 +85,8 @@ TEST_F(AmountBoxesTest, EveryKeyRuleOfTheDocumentWindowsHoldsForPastedTextsAndAt
 {
     for (const auto& entry : Windows) {
         SCOPED_TRACE(entry.window);
-        std::unique_ptr<QWidget> window(WindowRegistry::instance().create(QString::fromLatin1(entry.window)));
+        std::unique_ptr<QWidget> window(
+            WindowRegistry::instance().create(QString::fromLatin1(entry.window)));
         auto* form = qobject_cast<DocumentForm*>(window.get());
         ASSERT_NE(form, nullptr);
         form->show();
@@ -127,13 +132,15 @@ TEST_F(AmountBoxesTest, EveryKeyRuleOfTheDocumentWindowsHoldsForPastedTextsAndAt
             ASSERT_EQ(messages.count(), 1) << messages.texts().join('|').toStdString();
             EXPECT_EQ(messages.last().title, "Cannot Save");
             if (*rule.caption) {
-                EXPECT_EQ(messages.last().text, QStringLiteral("\"%1\" is not a value of %2.")
-                                                    .arg(refusedText, QString::fromLatin1(rule.caption)));
+                EXPECT_EQ(messages.last().text,
+                          QStringLiteral("\"%1\" is not a value of %2.")
+                              .arg(refusedText, QString::fromLatin1(rule.caption)));
                 EXPECT_TRUE(box->hasFocus());
             } else {
                 EXPECT_EQ(messages.last().text, "Serial number must be a numeric figure.");
             }
-            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions")).toInt(), documents);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions")).toInt(),
+                      documents);
             box->setText(before);
         }
         form->close();

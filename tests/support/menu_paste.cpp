@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-
 #include <memory>
 
 bool pasteFromMenu(QLineEdit* box, const QString& text)
