@@ -18,15 +18,14 @@
 
 namespace {
 
-// The pickers of these windows take dates of 2000 to 2030 only; a date outside shows the
-// nearest end of that range.
+// The period takes every date a document may carry, so that it reaches the earliest of them.
 QDateEdit* periodPicker(QWidget* parent, const QString& name)
 {
     auto* picker = new QDateEdit(parent);
     picker->setObjectName(name);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    picker->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+    setStoredDateRange(picker);
     return picker;
 }
 

@@ -20,13 +20,16 @@ Recordset sharedItems(Database& db, Recordset::Predicate keep)
 
 void ItemList::load(Database& db)
 {
-    close();
-    m_items = db.sharedQuery(allItemsSql());
-    const int codeField = m_items.fieldIndex(QStringLiteral("ItemCode"));
-    const int count = m_items.recordCount();
-    m_positions.reserve(count);
+    // Read whole before the list is replaced: a read that fails keeps the list as it was.
+    Recordset items = db.sharedQuery(allItemsSql());
+    QHash<QString, int> positions;
+    const int codeField = items.fieldIndex(QStringLiteral("ItemCode"));
+    const int count = items.recordCount();
+    positions.reserve(count);
     for (int row = 0; row < count; ++row)
-        m_positions.insert(foldNoCase(m_items.valueAt(row, codeField).toString()), row);
+        positions.insert(foldNoCase(items.valueAt(row, codeField).toString()), row);
+    m_items = std::move(items);
+    m_positions = std::move(positions);
 }
 
 void ItemList::load()

@@ -20,7 +20,8 @@ Recordset sharedItems(Database& db, Recordset::Predicate keep = {});
 // searched in memory by every item box and grid.
 class ItemList {
 public:
-    // (Re)reads every item (allItemsSql()), read-only.
+    // (Re)reads every item (allItemsSql()), read-only. A read that fails (DbError) leaves the
+    // list as it was.
     void load(Database& db);
     void load();
     void close();

@@ -86,9 +86,8 @@ const HelpTopic HelpTopics[] = {
     {"When I try to save a transaction, it displays the message \"Transaction date cannot be "
      "before starting date of financial year.\" or \"Transaction date cannot be after ending "
      "date of financial year.\"",
-     "<p>A document must be dated within the period its date box accepts: from 1 January 2000 "
-     "to 31 December 2030. Change the document's date to a date in that period and save "
-     "again.</p>"
+     "<p>Tarvix keeps no financial-year limits and shows neither message: a document may be "
+     "dated in any year, earlier or later, and is saved with the date its date box shows.</p>"
      "<p>Balances and reports count every document from the opening date of your books, which "
      "you set in Maintain, Inventory Opening Balances; documents dated before it are still "
      "saved and counted.</p>"},

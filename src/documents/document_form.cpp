@@ -202,6 +202,7 @@ void DocumentForm::buildControls()
     // At most 8 digits are typed; a longer number the window proposes or shows stays whole.
     DocNo->setValidator(new TypedLength(8, DocNo));
     (new DigitsFilter(9, DocNo))->installOn(DocNo);
+    DocNo->setAccessibleName(QStringLiteral("Serial No"));
 
     CancelOption = new QCheckBox(m_settings.cancelCaption, this);
     CancelOption->setObjectName(QStringLiteral("CancelOption"));
@@ -209,7 +210,7 @@ void DocumentForm::buildControls()
     TrDate->setObjectName(QStringLiteral("TrDate"));
     TrDate->setCalendarPopup(true);
     TrDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    TrDate->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+    setStoredDateRange(TrDate);
 
     for (const LocationBox& box : m_settings.locations) {
         auto* combo = new DataCombo(this);
@@ -439,10 +440,12 @@ QWidget* DocumentForm::makeHeaderBox(const HeaderText& text)
         date->setObjectName(text.name);
         date->setCalendarPopup(true);
         date->setDisplayFormat(text.format.isEmpty() ? QStringLiteral("dd-MM-yyyy") : text.format);
+        setStoredDateRange(date);
         return date;
     }
     auto* box = new QLineEdit(this);
     box->setObjectName(text.name);
+    box->setAccessibleName(text.label);
     box->setMaxLength(text.maxLength);
     if (text.kind == HeaderText::Amount) {
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -486,19 +489,26 @@ void DocumentForm::showHeaderBox(QWidget* box, const HeaderText& text, const QVa
 
 QString DocumentForm::headerRefusal(const Recordset& header) const
 {
+    const auto refusal = [](const QString& stored, const QString& label) {
+        return QStringLiteral("This document cannot be shown: \"%1\" is not a value of %2.").arg(stored, label);
+    };
+    // A date the box cannot show would be saved as another one.
+    const QDate date = fromDbDate(header.value(QStringLiteral("TranDate")));
+    if (date.isValid() && !inStoredDateRange(date))
+        return refusal(valueText(header.value(QStringLiteral("TranDate"))), QStringLiteral("Date"));
     for (const HeaderText& text : m_settings.headerTexts) {
         const QVariant value = header.value(text.column);
         const QString stored = valueText(value);
         bool taken = true;
-        if (text.kind == HeaderText::Amount)
+        if (text.kind == HeaderText::Amount) {
             taken = value.isNull() || value.typeId() != QMetaType::QString || isNumber(stored);
-        else if (text.kind == HeaderText::Date)
-            taken = stored.isEmpty() ||
-                    QDate::fromString(stored, text.format.isEmpty() ? QStringLiteral("dd-MM-yyyy") : text.format)
-                        .isValid();
+        } else if (text.kind == HeaderText::Date) {
+            const QDate shown =
+                QDate::fromString(stored, text.format.isEmpty() ? QStringLiteral("dd-MM-yyyy") : text.format);
+            taken = stored.isEmpty() || (shown.isValid() && inStoredDateRange(shown));
+        }
         if (!taken)
-            return QStringLiteral("This document cannot be shown: \"%1\" is not a value of %2.")
-                .arg(stored, text.label);
+            return refusal(stored, text.label);
     }
     return {};
 }
@@ -943,6 +953,25 @@ void DocumentForm::recalcLine(int row)
 
 // --- saving ----------------------------------------------------------------------------------
 
+// A box's key rule holds however its text came: typed, pasted, dropped or set by a step of
+// the window. A text it refuses is not written. The number box has checks of its own, in the
+// window's order.
+bool DocumentForm::keyRulesHold()
+{
+    const QList<QLineEdit*> boxes = findChildren<QLineEdit*>();
+    for (QLineEdit* box : boxes) {
+        const KeyFilter* rule = KeyFilter::of(box);
+        if (!rule || box == DocNo || box->window() != window() || box->isReadOnly() ||
+            !box->isVisibleTo(this) || rule->holds(box->text()))
+            continue;
+        Messages::information(QStringLiteral("\"%1\" is not a value of %2.").arg(box->text(), box->accessibleName().trimmed()),
+                              CannotSave, this);
+        box->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
 DocumentForm::SaveCheck DocumentForm::duplicateNumberCheck()
 {
     return {[this] {
@@ -1073,6 +1102,8 @@ void DocumentForm::ValidateAndSave()
     // The checks judge what the focused box's focus-out handlers leave (a look-up filling other
     // boxes), as after a click on Save, which takes the focus first.
     const QPointer<QWidget> focused = settleFocus();
+    if (!keyRulesHold())
+        return;
     for (const SaveCheck& check : saveChecks()) {
         if (!check.passes()) {
             Messages::information(check.message, CannotSave, this);
@@ -1122,11 +1153,13 @@ QPushButton* DocumentForm::addConversion(Conversion conversion)
             NewDocument();
             return;
         }
-        // The saved document is shown again as stored, so that saving or converting it again
-        // rewrites its lines instead of adding them once more.
+        // Nothing was written: the window shows the saved document as it was on screen. Its
+        // lines are the stored ones (read back by the save), so that saving or converting it
+        // again rewrites them instead of adding them once more; nothing is read now, which a
+        // lock that failed the conversion would fail too.
         endBusy();
-        if (!loadDocument(m_shownTranNo, false))
-            NewDocument();
+        bindGrid();
+        UpdateTotals();
     });
     return button;
 }
@@ -1163,7 +1196,13 @@ bool DocumentForm::WriteDocument()
         write.moreLines.push_back(&more->source);
     write.lineLocation = locationFrom();
     write.loadedFlowIds = m_loadedFlowIds;
-    write.afterLines = [this](qint64 tranNo) { afterLinesWritten(tranNo); };
+    // The lines are read back inside the write: what the window keeps is what was stored,
+    // even when another program takes the file the moment the write ends.
+    SavedLines saved;
+    write.afterLines = [this, &saved](qint64 tranNo) {
+        afterLinesWritten(tranNo);
+        saved = readLines(tranNo);
+    };
     qint64 tranNo = 0;
     try {
         tranNo = writeDocument(write);
@@ -1187,15 +1226,11 @@ bool DocumentForm::WriteDocument()
     AddMode = false;
     TranNo->setText(QString::number(tranNo));
     // The line source holds the saved lines now, in their order; the grid stays unbound until
-    // the next document starts.
+    // the next document starts (or a failed conversion shows this one again).
     unbindGrid();
-    try {
-        takeLines(readLines(tranNo));
-        requeryTran();
-        positionTran();
-    } catch (const DbError&) {
-        // Written and committed; what follows starts afresh from the database.
-    }
+    takeLines(std::move(saved));
+    requeryTran();
+    positionTran();
     return true;
 }
 

@@ -181,8 +181,8 @@ protected:
     // A Convert button, added after the window's buttons: its name, caption, right, code and timer are
     // the conversion's row. A click checks the target's right and the Cancel box, saves with
     // the row's code and then converts the saved document by its TranNo; the window takes no
-    // input until the conversion has run, and shows a new document after it (or the saved one
-    // again after a failure).
+    // input until the conversion has run, and shows a new document after it (or keeps showing
+    // the saved one, as it is on screen, after a failure).
     QPushButton* addConversion(Conversion conversion);
     // "Converted To:" and the marks the conversions wrote (text9 and, with two, text10) as the
     // next header row: blank for a new document, filled for a shown one.
@@ -273,6 +273,8 @@ private:
     // Moves the focus from a control of the window to the window itself, so that the control's
     // focus-out handlers run now; returns the control (nullptr when none had it).
     QWidget* settleFocus();
+    // False (with the reason shown and the box focused) when a box's text breaks its key rule.
+    bool keyRulesHold();
     void startConversion(ConversionRunner* runner);
     // A pending step runs before the window shows another document; false when the window
     // stays busy all the same (a save or print under way).

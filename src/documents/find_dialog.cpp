@@ -458,7 +458,7 @@ FindDialog::FindDialog(FindMember member, std::function<void()> loadDocument, QW
     TrDate->setObjectName(QStringLiteral("TrDate"));
     TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     TrDate->setCalendarPopup(true);
-    TrDate->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+    setStoredDateRange(TrDate);
     TrDate->hide();
     FindBttn = new QPushButton(QStringLiteral("FInd"), this);
     FindBttn->setObjectName(QStringLiteral("FindBttn"));

@@ -90,6 +90,7 @@ QLineEdit* TotalsPanel::typedBox(const QString& name, const QString& caption, bo
 {
     auto* box = new QLineEdit(this);
     box->setObjectName(name);
+    box->setAccessibleName(caption);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setMaxLength(14);
     (new AmountKeyFilter(allowMinus, AmountKeyFilter::Limit, box))->installOn(box);

@@ -19,6 +19,7 @@
 #include "ui/message_service.h"
 #include "ui/one_shot_timer.h"
 #include "ui/rights.h"
+#include "ui/widget_helpers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -117,7 +118,7 @@ void OpeningBalancesInv::buildControls()
     TrDate->setObjectName(QStringLiteral("TrDate"));
     TrDate->setCalendarPopup(true);
     TrDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    TrDate->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+    setStoredDateRange(TrDate);
     LocationList = new DataCombo(this);
     LocationList->setObjectName(QStringLiteral("LocationList"));
     SearchBox = new QLineEdit(this);

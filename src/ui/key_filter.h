@@ -16,6 +16,9 @@ int keyAscii(const QKeyEvent& event);
 // text (selected or not) whether the key reaches the box. Keys that type nothing and Tab,
 // Enter and Esc always pass; every other character is passed or dropped by accepts(), the
 // control characters of Ctrl+C, Ctrl+V and Ctrl+X included, as the old boxes did.
+//
+// Installed on a box, the same rule also judges a text that arrives whole (Paste from the
+// box's menu or Shift+Insert, a drop): one the rule refuses is not taken.
 class KeyFilter : public QObject {
     Q_OBJECT
 public:
@@ -24,8 +27,18 @@ public:
     virtual bool accepts(int keyAscii, const QString& text) const = 0;
     // The whole decision for one key press, with the pass-through keys above.
     bool passes(const QKeyEvent& event, const QString& text) const;
-    // Filters the box's key presses from now on; a filter without a parent becomes the box's.
+    // Whether a whole text could have been typed under the rule: its characters one by one
+    // from the left into the empty box, any one of them typed last into its place.
+    bool acceptsText(const QString& text) const;
+    // Whether a box's text keeps the rule, a number the program wrote in its own format
+    // ("(5.00)") judged by its plain figures ("-5").
+    bool holds(const QString& text) const;
+    // Filters the box's key presses from now on, and every other way a text reaches it
+    // (a validator, kept together with the one the box had); a filter without a parent
+    // becomes the box's.
     void installOn(QLineEdit* box);
+    // The filter installed on the box, or nullptr.
+    static const KeyFilter* of(const QLineEdit* box);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,7 @@
 #include "ui/widget_helpers.h"
 
+#include <QDate>
+#include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
@@ -45,6 +47,10 @@ private:
     bool m_byClick = false;
 };
 
+// Qt's date boxes show no earlier year than 100.
+const QDate FirstStoredDate(100, 1, 1);
+const QDate LastStoredDate(9999, 12, 31);
+
 } // namespace
 
 void selectAllSoon(QWidget* box)
@@ -59,6 +65,16 @@ void selectAllSoon(QWidget* box)
         else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
             text->selectAll();
     });
+}
+
+void setStoredDateRange(QDateEdit* box)
+{
+    box->setDateRange(FirstStoredDate, LastStoredDate);
+}
+
+bool inStoredDateRange(const QDate& date)
+{
+    return date >= FirstStoredDate && date <= LastStoredDate;
 }
 
 void selectAllOnFocus(QLineEdit* box)

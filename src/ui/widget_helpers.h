@@ -5,6 +5,8 @@
 #include <QString>
 #include <initializer_list>
 
+class QDate;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -21,6 +23,11 @@ void selectAllOnFocus(QLineEdit* box);
 void selectAllOnFocus(QPlainTextEdit* box);
 // Tab goes through `widgets` in this order (each one after the one before it).
 void setTabChain(std::initializer_list<QWidget*> widgets);
+
+// The dates a document's date box takes: every date a stored document may carry that a date
+// box can show (the years 100 to 9999), so that a stored date loads and saves unchanged.
+void setStoredDateRange(QDateEdit* box);
+bool inStoredDateRange(const QDate& date);
 
 // A child widget named for tests and handlers alike.
 template <class W> W* named(W* widget, const QString& name)

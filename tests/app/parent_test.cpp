@@ -3,6 +3,7 @@
 #include "app/parent.h"
 #include "app_fixture.h"
 #include "data/settings.h"
+#include "support/database_lock.h"
 #include "ui/app_state.h"
 #include "ui/one_shot_timer.h"
 #include "ui/window_registry.h"
@@ -276,4 +277,45 @@ TEST_F(ParentTest, ItemListTimerLoadsTheItemList)
     main->ExitOpt = true;
     delete main;
     EXPECT_FALSE(AppState::instance().InvListRst.isOpen());
+}
+
+// Another program holding the database longer than the busy wait when the item list is read
+// again: "Cannot Open" once, and every item box keeps checking codes against the list it had;
+// the next occasion after the lock reads the items added meanwhile.
+TEST_F(ParentTest, AnItemListReadThatFailsKeepsTheListForTheNextOccasion)
+{
+    db.addItem(QStringLiteral("TST010001"));
+    Parent* main = logIn(1);
+    ASSERT_NE(main, nullptr);
+    main->InvTimer_Timer();
+    auto* panel = main->findChild<Navigation*>();
+    ASSERT_NE(panel, nullptr);
+    ItemList& list = AppState::instance().InvListRst;
+    ASSERT_TRUE(list.contains(QStringLiteral("TST010001")));
+    const struct {
+        const char* occasion;
+        std::function<void()> read;
+        const char* added;
+    } cases[] = {
+        {"InvTimer", [main] { main->InvTimer_Timer(); }, "TST010002"},
+        {"TodayTimer", [panel] { panel->TodayTimer_Timer(); }, "TST010003"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.occasion);
+        const QString added = QString::fromLatin1(c.added);
+        db.addItem(added);
+        messages.clear();
+        {
+            DatabaseLock lock(db.path());
+            c.read();
+        }
+        EXPECT_EQ(messages.titles(), QStringList{QStringLiteral("Cannot Open")});
+        ASSERT_TRUE(list.isOpen());
+        EXPECT_TRUE(list.contains(QStringLiteral("tst010001")));
+        EXPECT_FALSE(list.contains(added));
+        messages.clear();
+        c.read();
+        EXPECT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(list.contains(added));
+    }
 }

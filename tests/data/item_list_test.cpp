@@ -1,4 +1,6 @@
+#include "data/database.h"
 #include "data/item_list.h"
+#include "support/database_lock.h"
 #include "support/qt_printers.h"
 #include "support/temp_database.h"
 
@@ -45,6 +47,30 @@ TEST(ItemListTest, IsASnapshotUntilReloaded)
     list.close();
     EXPECT_FALSE(list.isOpen());
     EXPECT_EQ(list.find("N0001"), -1);
+}
+
+// Another program holding the database longer than the busy wait: the read fails and the
+// list keeps what it had, whole; the next read after the lock takes the items added since.
+TEST(ItemListTest, AReadThatFailsKeepsTheListItHad)
+{
+    TempDatabase temp;
+    temp.addItem("K0001");
+    ItemList list;
+    list.load();
+    ASSERT_EQ(list.find("k0001"), 0);
+    const int rows = list.items().recordCount();
+    temp.addItem("N0001");
+    {
+        DatabaseLock lock(temp.path());
+        EXPECT_THROW(list.load(), DbError);
+        ASSERT_TRUE(list.isOpen());
+        EXPECT_EQ(list.items().recordCount(), rows);
+        EXPECT_EQ(list.find("K0001"), 0);
+        EXPECT_EQ(list.find("N0001"), -1);
+    }
+    list.load();
+    EXPECT_EQ(list.items().recordCount(), rows + 1);
+    EXPECT_EQ(list.find("N0001"), 1);
 }
 
 } // namespace

@@ -1,13 +1,20 @@
 #include "data/database.h"
 #include "documents/document_conversion.h"
+#include "documents/document_form.h"
 #include "documents/document_writer.h"
 #include "documents/open_document.h"
+#include "support/database_lock.h"
 #include "support/message_double.h"
 #include "support/temp_database.h"
 #include "ui/app_state.h"
+#include "ui/data_grid.h"
+#include "ui/data_source.h" // DataGrid keeps a QPointer to it
 #include "ui/one_shot_timer.h"
 #include "ui/window_registry.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -534,6 +541,114 @@ TEST_F(ConversionRunnerTest, ATargetThatFailsToOpenLeavesLaterConversionsFree)
     failing = true;
     EXPECT_THROW(OpenDocumentWindow(QStringLiteral("SaleInvoicesSimple"), 7, 0), DbError);
     EXPECT_FALSE(AppState::instance().LOpen);
+}
+
+// A purchase order window made of the engine and its one conversion, as the order's own window
+// is (its Part's further boxes aside).
+class OrderWindow : public DocumentForm {
+public:
+    OrderWindow() : DocumentForm(orderSettings())
+    {
+        ConvertBttn = addConversion(C::PurchaseOrderToGatePassIn);
+        Form_Load();
+    }
+    static DocumentSettings orderSettings()
+    {
+        DocumentSettings s;
+        s.windowName = QStringLiteral("OrderWindow");
+        s.caption = QStringLiteral("Purchase Orders");
+        s.title = QStringLiteral("PURCHASE ORDERS");
+        s.tranType = 92;
+        s.invledger = [] { return 1; };
+        return s;
+    }
+    ConversionRunner* runner() const
+    {
+        return conversionRunner(conversionSettings(C::PurchaseOrderToGatePassIn).afterSaveAction);
+    }
+    QPushButton* ConvertBttn;
+};
+
+class ConvertingWindowTest : public ConversionRunnerTest {
+protected:
+    ConvertingWindowTest()
+    {
+        m_db.addItem(QStringLiteral("TST0001"));
+        AppState::instance().InvListRst.load();
+        m_window.show();
+        QApplication::setActiveWindow(&m_window);
+    }
+    bool typeCell(int row, int col, const QString& text)
+    {
+        m_window.Grid->setFocus();
+        m_window.Grid->setCurrentCell(row, col);
+        QTest::keyClicks(m_window.Grid, text);
+        return m_window.Grid->isEditing() && m_window.Grid->commitEdit();
+    }
+    int count(const QString& sql, const QVariantList& params = {})
+    {
+        return db().scalar(sql, params).toInt();
+    }
+
+    MessageDouble m_messages;
+    OrderWindow m_window;
+};
+
+// Another program holds the database through the conversion: the conversion says why, once,
+// the window keeps showing the order as it was on screen (and as it was saved), and the button
+// converts it once the lock is gone, rewriting its lines rather than adding them again.
+TEST_F(ConvertingWindowTest, ALongLockFailsTheConversionOnceAndTheWindowKeepsTheSource)
+{
+    OrderWindow& w = m_window;
+    ASSERT_TRUE(typeCell(0, LineColumn::ItemCode, QStringLiteral("TST0001")));
+    ASSERT_TRUE(typeCell(0, LineColumn::Quantity, QStringLiteral("3")));
+    w.Desc->setText(QStringLiteral("Urgent"));
+    const QString number = w.DocNo->text();
+    // Held through the save itself: nothing is written, the window takes input again.
+    {
+        DatabaseLock lock(m_db.path());
+        w.ConvertBttn->click();
+    }
+    ASSERT_EQ(m_messages.count(), 1) << m_messages.texts().join('|').toStdString();
+    EXPECT_EQ(m_messages.last().title, "Cannot Save");
+    EXPECT_FALSE(w.busy());
+    EXPECT_FALSE(w.runner()->pending());
+    EXPECT_TRUE(w.AddMode);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 92"), 0);
+    EXPECT_EQ(w.Grid->cellText(0, LineColumn::ItemCode), "TST0001");
+
+    // Held through the conversion.
+    m_messages.clear();
+    w.ConvertBttn->click();
+    ASSERT_TRUE(w.busy());
+    const qint64 order = w.shownTranNo();
+    ASSERT_NE(order, 0);
+    {
+        DatabaseLock lock(m_db.path());
+        ASSERT_TRUE(w.runner()->runNow());
+    }
+    ASSERT_EQ(m_messages.count(), 1) << m_messages.texts().join('|').toStdString();
+    EXPECT_EQ(m_messages.last().title, "Cannot Save");
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("locked"))) << m_messages.last().text.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 20"), 0);
+    EXPECT_FALSE(w.busy());
+    EXPECT_FALSE(w.AddMode);
+    EXPECT_EQ(w.shownTranNo(), order);
+    EXPECT_EQ(w.DocNo->text(), number);
+    EXPECT_EQ(w.Desc->text(), "Urgent");
+    EXPECT_EQ(w.Grid->cellText(0, LineColumn::ItemCode), "TST0001");
+    EXPECT_EQ(w.Grid->displayText(0, LineColumn::Quantity), "3.00");
+    EXPECT_TRUE(w.ConvertBttn->isEnabled());
+
+    m_messages.clear();
+    w.ConvertBttn->click();
+    ASSERT_TRUE(w.runner()->runNow());
+    EXPECT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 20"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StockFlow WHERE TranNo = ?", {order}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ? AND text9 LIKE 'I.G.P. No. %'", {order}),
+              1);
+    EXPECT_TRUE(w.AddMode);
 }
 
 } // namespace

@@ -391,6 +391,73 @@ TEST_F(DocumentEngineTest, AmountAndDateBoxesAreWrittenToTheirColumnsAndShownAga
     EXPECT_EQ(w.headerBox<QDateEdit>("D2Dt")->date(), QDate(2024, 3, 5));
 }
 
+// A date box takes every date a document may carry: a stored date far from today loads and
+// saves unchanged, in the document's date and in a date header box alike; a date no box can
+// show is refused at the load instead of being saved as another.
+TEST_F(DocumentEngineTest, DatesOfAnyYearLoadAndSaveUnchanged)
+{
+    DocumentSettings s = baseSettings();
+    HeaderText delivery{QStringLiteral("D2Dt"), QStringLiteral("Delivery Date"),
+                        QStringLiteral("D2Date")};
+    delivery.kind = HeaderText::Date;
+    s.headerTexts = {delivery};
+    Window w(s);
+    open(w);
+
+    for (const QDate date : {QDate(1999, 12, 31), QDate(1950, 1, 1), QDate(2031, 1, 1),
+                             QDate(2099, 6, 15), QDate(100, 1, 1), QDate(9999, 12, 31)}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        m_messages.clear();
+        const qint64 stored = m_db.addDocument(92, date, {{QStringLiteral("TST0001"), 1, {}, 7}});
+        const QString reference = date.toString(QStringLiteral("dd-MM-yyyy"));
+        m_db.db().execute(QStringLiteral("UPDATE Transactions SET D2Date = ? WHERE TranNo = ?"),
+                          {reference, stored});
+        AppState::instance().LedgerRef = stored;
+        w.LoadDocument();
+        ASSERT_EQ(w.shownTranNo(), stored);
+        EXPECT_EQ(w.TrDate->date(), date);
+        EXPECT_EQ(w.headerBox<QDateEdit>("D2Dt")->date(), date);
+        w.SaveBttn_Click();
+        EXPECT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
+        EXPECT_EQ(scalar("SELECT TranDate || ' ' || D2Date FROM Transactions WHERE TranNo = ?", {stored})
+                      .toString(),
+                  date.toString(Qt::ISODate) + QLatin1Char(' ') + reference);
+
+        // A new document dated so is written with that date.
+        w.TrDate->setDate(date);
+        w.headerBox<QDateEdit>("D2Dt")->setDate(date);
+        ASSERT_TRUE(typeCell(w, 0, LineColumn::ItemCode, QStringLiteral("TST0001")));
+        w.SaveBttn_Click();
+        EXPECT_TRUE(m_messages.empty()) << m_messages.texts().join('|').toStdString();
+        EXPECT_GT(w.LastSavedTranNo, stored);
+        EXPECT_EQ(scalar("SELECT TranDate || ' ' || D2Date FROM Transactions WHERE TranNo = ?",
+                         {w.LastSavedTranNo})
+                      .toString(),
+                  date.toString(Qt::ISODate) + QLatin1Char(' ') + reference);
+    }
+
+    // Years before 100 no date box shows: such a document is refused, the window keeps what
+    // it showed.
+    const qint64 shown = w.LastSavedTranNo;
+    AppState::instance().LedgerRef = shown;
+    w.LoadDocument();
+    const qint64 early = m_db.addDocument(92, QDate(2024, 1, 2), {});
+    m_db.db().execute(QStringLiteral("UPDATE Transactions SET TranDate = '0099-12-31' WHERE TranNo = ?"),
+                      {early});
+    const qint64 earlyBox = m_db.addDocument(92, QDate(2024, 1, 2), {});
+    m_db.db().execute(QStringLiteral("UPDATE Transactions SET D2Date = '31-12-0099' WHERE TranNo = ?"),
+                      {earlyBox});
+    for (const qint64 refused : {early, earlyBox}) {
+        m_messages.clear();
+        AppState::instance().LedgerRef = refused;
+        w.LoadDocument();
+        EXPECT_EQ(w.shownTranNo(), shown);
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("This document cannot be shown: \"")))
+            << m_messages.last().text.toStdString();
+    }
+}
+
 TEST_F(DocumentEngineTest, WindowNamesItsTotalBoxSizesItsItemListAndAddsItsButtons)
 {
     DocumentSettings s = baseSettings();

@@ -137,6 +137,33 @@ TEST_F(FindDialogTest, SearchesByEachCriterion)
     EXPECT_TRUE(m_messages.empty());
 }
 
+// The date picker takes every date a document may carry.
+TEST_F(FindDialogTest, DateCriterionFindsDocumentsOfAnyYear)
+{
+    add(30, "1999-12-31", "", 1, false);
+    add(31, "2031-01-01", "", 1, false);
+    add(32, "1850-06-01", "", 1, false);
+    auto dialog = open();
+    dialog->ColList->setCurrentIndex(1);
+    dialog->ColList_Click();
+    const struct {
+        QDate date;
+        QStringList found;
+    } cases[] = {
+        {QDate(1999, 12, 31), {"30"}},
+        {QDate(2031, 1, 1), {"31"}},
+        {QDate(1850, 6, 1), {"32"}},
+        {QDate(2000, 1, 1), {}},
+    };
+    for (const auto& c : cases) {
+        dialog->TrDate->setDate(c.date);
+        EXPECT_EQ(dialog->TrDate->date(), c.date);
+        dialog->FindBttn_Click();
+        EXPECT_EQ(serials(*dialog), c.found) << c.date.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_TRUE(m_messages.empty());
+}
+
 TEST_F(FindDialogTest, DateCriterionSwapsTheValueBoxForTheDatePicker)
 {
     auto dialog = open();

@@ -6,6 +6,7 @@
 #include "sale_window_fixture.h"
 #include "sales/sale_invoices_simple.h"
 #include "support/find_search.h"
+#include "support/menu_paste.h"
 #include "ui/data_combo.h"
 #include "ui/modal_runner.h"
 
@@ -175,6 +176,34 @@ TEST_F(SaleInvoicesTest, TotalsChain)
         ++docNo;
         line(0, QStringLiteral("TST0001"), QStringLiteral("80"));
     }
+}
+
+// Pasted from the boxes' menu, a minus sign and more digits than typing allows are not taken:
+// the invoice is saved with the amounts the boxes held.
+TEST_F(SaleInvoicesTest, PastedAmountsTheKeysRefuseAreNotTakenNorSaved)
+{
+    fill();
+    line(0, QStringLiteral("TST0001"), QStringLiteral("8"));
+    TotalsPanel* t = w().totals();
+    const struct {
+        QLineEdit* box;
+        const char* pasted;
+    } cases[] = {
+        {t->Discount, "-5"},
+        {t->Received, "99999999999999"},
+        {t->Carriage, "99999999999999"},
+    };
+    for (const auto& c : cases) {
+        c.box->setFocus();
+        c.box->selectAll();
+        ASSERT_TRUE(pasteFromMenu(c.box, QString::fromLatin1(c.pasted)));
+        EXPECT_EQ(c.box->text(), "0.00") << c.pasted;
+    }
+    w().SaveBttn->click();
+    ASSERT_TRUE(m_messages.empty()) << messagesShown().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 32 AND Discount = 0 "
+                    "AND carriage = 0 AND Received = 0 AND tramount = 100 AND Balance = 100"),
+              1);
 }
 
 TEST_F(SaleInvoicesTest, SaveRefusalsInTheirOrder)

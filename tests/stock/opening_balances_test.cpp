@@ -61,6 +61,25 @@ TEST_F(OpeningBalancesTest, OpensOnTheOpeningDocumentAtTheDefaultLocation)
     EXPECT_EQ(m_todayTimer, 1);
 }
 
+TEST_F(OpeningBalancesTest, AnOpeningDateOfAnyYearIsShownAndSavedUnchanged)
+{
+    for (const char* date : {"1995-04-01", "2035-07-01"}) {
+        SCOPED_TRACE(date);
+        db().execute(QStringLiteral("UPDATE Transactions SET TranDate = ? WHERE TranType = 11"),
+                     {QString::fromLatin1(date)});
+        OpeningBalancesInv& w = openDoc();
+        EXPECT_EQ(w.TrDate->date(), QDate::fromString(QString::fromLatin1(date), Qt::ISODate));
+        line(0, QStringLiteral("TST0001"), QStringLiteral("4"));
+        ctrlS();
+        ASSERT_TRUE(m_messages.empty()) << lastMessage().toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = 11")).toString(),
+                  date);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT OpenDate FROM businessinfo")).toString(), date);
+        w.close();
+        m_doc.reset();
+    }
+}
+
 TEST_F(OpeningBalancesTest, SavesEachLocationsLinesAndTheOpeningDate)
 {
     OpeningBalancesInv& w = openDoc();
