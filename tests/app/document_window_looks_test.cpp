@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <memory>
 
@@ -26,8 +27,9 @@ QString captionOf(const QWidget* window, const QWidget* box)
     return {};
 }
 
-// What each document window's own description gives it: the caption beside the remarks, the
-// caption of the cancel box, and whether its number is dark blue (else the style's colour).
+// What each document window's own description gives it: the caption beside the remarks and
+// whether they take several lines, the caption of the cancel box, and whether its number is
+// dark blue (else the style's colour).
 TEST_F(DocumentWindowLooksTest, EveryDocumentWindowHasItsCaptionsAndNumberColour)
 {
     ASSERT_NE(logIn(1), nullptr);
@@ -36,24 +38,25 @@ TEST_F(DocumentWindowLooksTest, EveryDocumentWindowHasItsCaptionsAndNumberColour
         const char* remarks;
         const char* cancel;
         bool darkBlueNumber;
+        bool remarksLines = false;  // the remarks take several lines
     };
     const Case cases[] = {
         {"AddInventory", "Remarks", "Cancel ", false},
         {"ReduceInventory", "Remarks", "Cancel ", false},
         {"InventoryTransfers", "Remarks", "Cancel ", false},
         {"PurchaseRequisitions", "Remarks", "Cancel ", false},
-        {"PurchaseOrders", "Remarks", "Cancel ", false},
+        {"PurchaseOrders", "Remarks", "Cancel ", false, true},
         {"GatePassesIn", "Remarks", "Cancel ", false},
         {"PurchaseBillsSimple", "Description", "Cancel", false},
         {"PurchaseReturns", "Description", "Cancel", false},
         {"SaleOrders", "Remarks", "Cancel ", true},
         {"DeliveryChallans", "Remarks", "Cancel", false},
-        {"SaleInvoicesSimple", "Description", "Cancel", false},
-        {"SaleReturns", "Description", "Cancel ", false},
+        {"SaleInvoicesSimple", "Description", "Cancel", false, true},
+        {"SaleReturns", "Description", "Cancel ", false, true},
         {"GatePassesOut", "Remarks", "Cancel ", false},
         {"InventoryIssueNotes", "Remarks", "Cancel ", false},
         {"MaterialReturns", "Remarks", "Cancel ", false},
-        {"BillofMaterial", "Remarks", "Cancel ", false},
+        {"BillofMaterial", "Remarks", "Cancel ", false, true},
         {"ProductionNotes", "Remarks", "Cancel ", true},
         {"Production", "Remarks", "Cancel", false},
     };
@@ -68,6 +71,17 @@ TEST_F(DocumentWindowLooksTest, EveryDocumentWindowHasItsCaptionsAndNumberColour
         EXPECT_EQ(captionOf(form, form->Desc).toStdString(), c.remarks);
         EXPECT_EQ(form->CancelOption->text().toStdString(), c.cancel);
         EXPECT_EQ(form->DocNo->palette().color(QPalette::Text) == darkBlue, c.darkBlueNumber);
+        // Enter starts a new line only in remarks of several lines; either holds 250 characters.
+        form->show();
+        form->Desc->setFocus();
+        QTest::keyClicks(form->Desc, QStringLiteral("first"));
+        QTest::keyClick(form->Desc, Qt::Key_Return);
+        QTest::keyClicks(form->Desc, QStringLiteral("second"));
+        EXPECT_EQ(form->Desc->text(), c.remarksLines ? "first\nsecond" : "firstsecond");
+        EXPECT_EQ(form->Desc->lines() > 1, c.remarksLines);
+        form->Desc->selectAll();
+        QTest::keyClicks(form->Desc, QString(260, QLatin1Char('x')));
+        EXPECT_EQ(form->Desc->text().size(), 250);
     }
     // No document window is left out.
     for (const QString& name : WindowRegistry::instance().registeredNames()) {

@@ -129,6 +129,21 @@ TEST_F(PurchaseOrdersTest, WritesTheOrderWithItsColumnsAndMovesNoStock)
     EXPECT_EQ(w().Conditions->toPlainText(), "Net 30");
 }
 
+// The remarks take several lines, kept as typed.
+TEST_F(PurchaseOrdersTest, RemarksOfSeveralLinesAreSavedAndShownAsTyped)
+{
+    w().PartyNameTxt->setText(QStringLiteral("Acme Traders"));
+    orderLine(0, QStringLiteral("2"));
+    w().Desc->setText(QStringLiteral("Deliver to gate 2\nCall before noon"));
+    w().SaveBttn->click();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"Desc\" FROM Transactions WHERE TranNo = ?"),
+                          {w().LastSavedTranNo})
+                  .toString(),
+              "Deliver to gate 2\nCall before noon");
+    w().RetBttn->click();
+    EXPECT_EQ(w().Desc->text(), "Deliver to gate 2\nCall before noon");
+}
+
 TEST_F(PurchaseOrdersTest, TheConditionsBoxSelectsItsWholeTextWhenItTakesTheFocus)
 {
     w().Conditions->setPlainText(QStringLiteral("Net 30\nDelivered at our store"));
