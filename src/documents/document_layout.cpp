@@ -119,33 +119,29 @@ void DocumentLayout::placeButtons()
 
 QLabel* DocumentLayout::addHeaderRow(const QString& caption, QWidget* box, HeaderSide side)
 {
-    auto row = std::make_unique<Row>();
-    row->caption = captionLabel(caption, m_window);
-    row->box = box;
-    row->side = side;
-    QLabel* label = row->caption;
-    Row* previous = m_rows.empty() ? nullptr : m_rows.back().get();
-    if (previous && !m_left && datesPrevious(caption) && previous->box && !previous->besideAnother) {
-        row->besideAnother = true;
-        previous->beside.push_back(row.get());
-    }
-    const bool late = m_left != nullptr;
-    m_rows.push_back(std::move(row));
-    if (late)
-        placeRow(m_left, m_left->rowCount(), *m_rows.back());
-    return label;
+    return addRow(caption, box, nullptr, side);
 }
 
 QLabel* DocumentLayout::addHeaderRow(const QString& caption, QLayout* boxes, HeaderSide side)
 {
+    return addRow(caption, nullptr, boxes, side);
+}
+
+QLabel* DocumentLayout::addRow(const QString& caption, QWidget* box, QLayout* boxes, HeaderSide side)
+{
     auto row = std::make_unique<Row>();
     row->caption = captionLabel(caption, m_window);
+    row->box = box;
     row->boxes = boxes;
     row->side = side;
     QLabel* label = row->caption;
-    const bool late = m_left != nullptr;
+    Row* previous = m_rows.empty() ? nullptr : m_rows.back().get();
+    if (box && previous && !m_left && datesPrevious(caption) && previous->box && !previous->besideAnother) {
+        row->besideAnother = true;
+        previous->beside.push_back(row.get());
+    }
     m_rows.push_back(std::move(row));
-    if (late)
+    if (m_left)  // arranged already: the row closes the left column
         placeRow(m_left, m_left->rowCount(), *m_rows.back());
     return label;
 }

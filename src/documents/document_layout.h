@@ -75,6 +75,7 @@ public:
 
 private:
     struct Row;
+    QLabel* addRow(const QString& caption, QWidget* box, QLayout* boxes, HeaderSide side);
     Row* rowOf(const QWidget* box) const;
     void placeButtons();
     int rowHeight(const Row& row) const;
