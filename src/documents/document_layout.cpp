@@ -2,16 +2,15 @@
 
 #include "documents/document_lines.h"
 #include "ui/data_grid.h"
-#include "ui/data_source.h"  // DataGrid keeps a QPointer to it
+#include "ui/data_source.h" // DataGrid keeps a QPointer to it
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-
 #include <algorithm>
 
 struct DocumentLayout::Row {
@@ -40,7 +39,7 @@ bool datesPrevious(const QString& caption)
     return caption.trimmed().startsWith(QLatin1String("Dated"));
 }
 
-}  // namespace
+} // namespace
 
 DocumentLayout::DocumentLayout(QWidget* window) : m_window(window)
 {
@@ -127,7 +126,8 @@ QLabel* DocumentLayout::addHeaderRow(const QString& caption, QLayout* boxes, Hea
     return addRow(caption, nullptr, boxes, side);
 }
 
-QLabel* DocumentLayout::addRow(const QString& caption, QWidget* box, QLayout* boxes, HeaderSide side)
+QLabel* DocumentLayout::addRow(const QString& caption, QWidget* box, QLayout* boxes,
+                               HeaderSide side)
 {
     auto row = std::make_unique<Row>();
     row->caption = captionLabel(caption, m_window);
@@ -136,12 +136,13 @@ QLabel* DocumentLayout::addRow(const QString& caption, QWidget* box, QLayout* bo
     row->side = side;
     QLabel* label = row->caption;
     Row* previous = m_rows.empty() ? nullptr : m_rows.back().get();
-    if (box && previous && !m_left && datesPrevious(caption) && previous->box && !previous->besideAnother) {
+    if (box && previous && !m_left && datesPrevious(caption) && previous->box &&
+        !previous->besideAnother) {
         row->besideAnother = true;
         previous->beside.push_back(row.get());
     }
     m_rows.push_back(std::move(row));
-    if (m_left)  // arranged already: the row closes the left column
+    if (m_left) // arranged already: the row closes the left column
         placeRow(m_left, m_left->rowCount(), *m_rows.back());
     return label;
 }
@@ -303,7 +304,8 @@ void DocumentLayout::addGrid(DataGrid* grid, const GridFrame& frame, int lineRow
     } else {
         // Its heading and a few lines at the least, the window's other bands whole.
         grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() +
-                               4 * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth() +
+                               4 * grid->verticalHeader()->defaultSectionSize() +
+                               2 * grid->frameWidth() +
                                grid->horizontalScrollBar()->sizeHint().height());
     }
     QWidget* shown = grid;
@@ -323,11 +325,13 @@ void DocumentLayout::addBody(QWidget* widget)
     m_grids->addWidget(widget);
 }
 
-void DocumentLayout::setFoot(QLabel* remarksCaption, QWidget* remarks, QLabel* wordsCaption, QWidget* words)
+void DocumentLayout::setFoot(QLabel* remarksCaption, QWidget* remarks, QLabel* wordsCaption,
+                             QWidget* words)
 {
     // A caption reads level with a one-line box, at the top of a taller one.
     const bool tall = remarks->sizeHint().height() > 2 * remarksCaption->sizeHint().height();
-    m_foot->addWidget(remarksCaption, 0, 0, Qt::AlignLeft | (tall ? Qt::AlignTop : Qt::AlignVCenter));
+    m_foot->addWidget(remarksCaption, 0, 0,
+                      Qt::AlignLeft | (tall ? Qt::AlignTop : Qt::AlignVCenter));
     m_foot->addWidget(remarks, 0, 1);
     m_foot->addWidget(wordsCaption, 1, 0, Qt::AlignLeft | Qt::AlignTop);
     m_foot->addWidget(words, 1, 1);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
 #include <vector>
 
@@ -45,7 +44,8 @@ public:
 
     // A header row: its caption (returned) and its box or boxes.
     QLabel* addHeaderRow(const QString& caption, QWidget* box, HeaderSide side = HeaderSide::Auto);
-    QLabel* addHeaderRow(const QString& caption, QLayout* boxes, HeaderSide side = HeaderSide::Auto);
+    QLabel* addHeaderRow(const QString& caption, QLayout* boxes,
+                         HeaderSide side = HeaderSide::Auto);
     // The row that closes the left sequence whatever is added after it (the employee).
     QLabel* setClosingRow(const QString& caption, QWidget* box);
     void setPartyBlock(QWidget* block);

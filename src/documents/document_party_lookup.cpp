@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int HideAfterMs = 200;
@@ -138,7 +140,11 @@ QString DocumentPartyLookup::telephone() const
 
 void DocumentPartyLookup::showList()
 {
-    PartyList->move(PartyNameTxt->mapTo(m_window, QPoint(0, PartyNameTxt->height())));
+    // Under the name box, moved left as far as keeps it within the window (the block stands on
+    // the window's right).
+    QPoint at = PartyNameTxt->mapTo(m_window, QPoint(0, PartyNameTxt->height()));
+    at.setX(std::max(0, std::min(at.x(), m_window->width() - PartyList->width())));
+    PartyList->move(at);
     PartyList->raise();
     PartyList->show();
 }

@@ -1,13 +1,12 @@
 #include "ui/column_totals.h"
 
 #include "ui/data_grid.h"
-#include "ui/data_source.h"  // DataGrid keeps a QPointer to it
+#include "ui/data_source.h" // DataGrid keeps a QPointer to it
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
-
 #include <algorithm>
 
 ColumnTotals::ColumnTotals(QWidget* parent) : QFrame(parent)
@@ -64,7 +63,8 @@ QSize ColumnTotals::minimumSizeHint() const
 
 bool ColumnTotals::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show)
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
+        event->type() == QEvent::Show)
         place();
     return QFrame::eventFilter(watched, event);
 }
@@ -88,7 +88,8 @@ void ColumnTotals::place()
     const QHeaderView* header = m_grid->horizontalHeader();
     QWidget* top = window();
     // Where the grid's viewport starts, in this frame's coordinates.
-    const int origin = m_grid->viewport()->mapTo(top, QPoint(0, 0)).x() - mapTo(top, QPoint(0, 0)).x();
+    const int origin =
+        m_grid->viewport()->mapTo(top, QPoint(0, 0)).x() - mapTo(top, QPoint(0, 0)).x();
     const int h = height();
     int leftmost = width();
     int rightEnd = width();
@@ -98,7 +99,8 @@ void ColumnTotals::place()
             continue;
         int x = 0;
         int w = 0;
-        if (it->column >= 0 && it->column < header->count() && !header->isSectionHidden(it->column)) {
+        if (it->column >= 0 && it->column < header->count() &&
+            !header->isSectionHidden(it->column)) {
             x = origin + header->sectionViewportPosition(it->column);
             w = header->sectionSize(it->column);
         } else {

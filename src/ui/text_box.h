@@ -5,7 +5,8 @@
 // A text box of one or several lines holding at most maxLength() characters, read and written
 // as text. Several lines: the text wraps, with a vertical scroll bar. One line: no wrap, no
 // scroll bar, Enter adds no line and a line break that arrives by Paste or a drop becomes a
-// blank (a text set by the program is kept as it is). A longer text, typed, pasted or set, is cut at the limit.
+// blank (a text the program sets is kept as it is). A longer text, typed, pasted or set, is
+// cut at the limit.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:

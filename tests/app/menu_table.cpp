@@ -4,12 +4,14 @@ namespace {
 
 const Opens Entries[] = {
     {"Gen_10", "Navigation", How::Child, 2, "You do not have access to welcome screen."},
-    {"Gen_20", "CompanyInfo", How::Modal, Admin, "You do not have access to edit business details."},
+    {"Gen_20", "CompanyInfo", How::Modal, Admin,
+     "You do not have access to edit business details."},
     {"Gen_25", "LogoSetting", How::Modal, Admin, "You do not have access to edit logo."},
     {"Gen_50", "UserLogins", How::Modal, Admin, "You do not have access to edit user logins."},
     {"Gen_60", "UserRights", How::Modal, Admin, "You do not have access to edit user rights."},
     {"Gen_70", "Password", How::Modal, Everyone},
-    {"Gen_95", "ClearTransactions", How::Modal, Admin, "You do not have access to clear transactions."},
+    {"Gen_95", "ClearTransactions", How::Modal, Admin,
+     "You do not have access to clear transactions."},
     {"Gen_100", "CurrencySettings", How::Modal, Admin,
      "You do not have access to edit currency settings."},
     {"Maintain_40", "ModifyInventory", How::Modal, 22},
@@ -73,7 +75,7 @@ const Opens Entries[] = {
     {"Trouble_5", "HelpForm", How::Modal, Everyone},
 };
 
-}  // namespace
+} // namespace
 
 std::span<const Opens> menuEntries()
 {
@@ -91,4 +93,3 @@ const Opens* listed(const QString& entry)
     }
     return nullptr;
 }
-

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
-
 #include <span>
 
 // What every menu entry, welcome link and the welcome panel's button opens, and a fixture that

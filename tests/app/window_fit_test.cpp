@@ -1,5 +1,4 @@
 #include "menu_table.h"
-
 #include "ui/modal_runner.h"
 
 #include <QDialog>
@@ -20,7 +19,8 @@ protected:
     {
         ModalRunner::setHandler([this](QDialog& dialog) {
             modals << dialog.objectName();
-            expectFits(dialog, Screen - DialogFrame, QStringLiteral("dialog ") + dialog.objectName());
+            expectFits(dialog, Screen - DialogFrame,
+                       QStringLiteral("dialog ") + dialog.objectName());
             // The document windows' find and print-settings dialogs are reached from their buttons.
             return int(QDialog::Rejected);
         });

@@ -109,6 +109,23 @@ TEST_F(DocumentPartyLookupTest, ListsTheDistinctPartiesOfEveryDocumentTypeFilter
     EXPECT_TRUE(m_lookup->PartyList->isHidden());
 }
 
+// The block stands on the window's right: its list opens under the name box but never beyond
+// the window's edge.
+TEST_F(DocumentPartyLookupTest, TheListOpensWithinTheWindow)
+{
+    for (const int width : {1020, 800}) {
+        SCOPED_TRACE(width);
+        m_window->resize(width, 700);
+        QCoreApplication::processEvents();
+        typeName(QStringLiteral("a"));
+        ASSERT_TRUE(m_lookup->PartyList->isVisible());
+        EXPECT_TRUE(m_window->rect().contains(m_lookup->PartyList->geometry()));
+        EXPECT_GE(m_lookup->PartyList->y(),
+                  m_lookup->PartyNameTxt->mapTo(m_window.get(), QPoint(0, m_lookup->PartyNameTxt->height())).y());
+        QTest::keyClick(m_lookup->PartyNameTxt, Qt::Key_Backspace);
+    }
+}
+
 TEST_F(DocumentPartyLookupTest, EnterAndDoubleClickFillNameAddressAndTelephone)
 {
     typeName(QStringLiteral("acme"));
