@@ -69,9 +69,10 @@ public:
     // Places the header rows; a row added later stands at the end of the left column.
     void arrange();
 
-    // The widest the buttons may stand together: the narrowest screen's window area less the
-    // title and the window's margins.
-    static constexpr int WindowAreaWidth = 1000;
+    // The widest the title and the buttons may stand together: the narrowest screen's window
+    // area (1020 pixels) less the window's frame and margins, with room to spare for a wider
+    // font than ours.
+    static constexpr int WindowAreaWidth = 960;
 
 private:
     struct Row;
