@@ -8,6 +8,7 @@
 #include "report/report_runner.h"
 #include "documents/item_lookup.h"
 #include "ui/app_state.h"
+#include "ui/column_totals.h"
 #include "ui/data_combo.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
@@ -20,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +32,14 @@ namespace {
 
 const QString GridAmount = QStringLiteral("0.00;(0.00)");
 const QString TotalAmount = QStringLiteral("0.00; (0.00)");
+
+enum AnalysisColumn {
+    PartyColumn = 2,
+    QuantityColumn = 3,
+    GrossColumn = 6,
+    DiscountColumn = 7,
+    NetColumn = 8
+};
 
 // A stock window brought up by name after its right, with nothing handed over.
 void bringUp(int right, const QString& window)
@@ -87,8 +95,7 @@ void ItemAnalysis::buildControls()
     LTranType = named(new QLineEdit(this), QStringLiteral("LTranType"));
     LTranNo->hide();
     LTranType->hide();
-    DetailTotals = named(new QFrame(this), QStringLiteral("DetailTotals"));
-    DetailTotals->setFrameShape(QFrame::StyledPanel);
+    DetailTotals = named(new ColumnTotals(this), QStringLiteral("DetailTotals"));
     TotLbl = named(new QLabel(DetailTotals), QStringLiteral("TotLbl"));
     QTtl = makeBox(QStringLiteral("QTtl"), 0, DetailTotals);
     GTtl = makeBox(QStringLiteral("GTtl"), 0, DetailTotals);
@@ -115,12 +122,6 @@ void ItemAnalysis::buildControls()
     choices->addLayout(left, 1);
     choices->addLayout(buttons);
 
-    auto* totals = new QHBoxLayout(DetailTotals);
-    totals->addStretch();
-    totals->addWidget(TotLbl);
-    for (QLineEdit* box : {QTtl, GTtl, DTtl, ExTtl})
-        totals->addWidget(box);
-
     auto* page = new QVBoxLayout(this);
     page->addWidget(Label5);
     page->addLayout(choices);
@@ -137,7 +138,7 @@ void ItemAnalysis::buildControls()
     DetailGrid->setReadOnly(true);
     DetailGrid->setColumns({
         {m_settings.referenceField, "    Tran. No.", 1200, Qt::AlignCenter, {}},
-        {"TranDate", "        Date", 1100, Qt::AlignCenter, "dd/MM/yyyy"},
+        {"TranDate", "        Date", 1200, Qt::AlignCenter, "dd/MM/yyyy"},
         {"Text1", m_settings.partyCaption, 3600, Qt::AlignLeft, {}},
         {"Quantity", "     Quantity", 1200, Qt::AlignCenter, GridAmount},
         {"Unit", "  Unit", 700, Qt::AlignCenter, {}},
@@ -146,6 +147,15 @@ void ItemAnalysis::buildControls()
         {"DiscAmount", "    Discount", 1100, Qt::AlignRight, GridAmount},
         {"AmtExclTax", "    Net Amount", 1400, Qt::AlignRight, GridAmount},
     });
+    // The captions keep their leading blanks whatever the screen's font.
+    DetailGrid->widenColumnsToCaptions();
+    DetailGrid->setFillColumn(PartyColumn);
+    DetailTotals->addBox(QTtl, QuantityColumn);
+    DetailTotals->addBox(GTtl, GrossColumn);
+    DetailTotals->addBox(DTtl, DiscountColumn);
+    DetailTotals->addBox(ExTtl, NetColumn);
+    DetailTotals->setCaption(TotLbl);
+    DetailTotals->follow(DetailGrid);
 
     connect(ViewBttn, &QPushButton::clicked, this, &ItemAnalysis::ViewBttn_Click);
     connect(PrintBttn, &QPushButton::clicked, this, &ItemAnalysis::PrintBttn_Click);

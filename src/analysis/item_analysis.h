@@ -3,10 +3,10 @@
 #include "analysis/selection_window.h"
 #include "data/recordset.h"
 
+class ColumnTotals;
 class DataGrid;
 class DataSource;
 class ItemLookup;
-class QFrame;
 class QPushButton;
 
 // What tells the purchase analysis from the sale analysis.
@@ -46,7 +46,7 @@ public:
     DataGrid* DetailGrid;
     QLineEdit* LTranNo;
     QLineEdit* LTranType;
-    QFrame* DetailTotals;
+    ColumnTotals* DetailTotals;
     QLabel* TotLbl;
     QLineEdit* QTtl;
     QLineEdit* GTtl;

@@ -7,6 +7,7 @@
 #include "layouts/sale_purch_layouts.h"
 #include "report/report_runner.h"
 #include "ui/app_state.h"
+#include "ui/column_totals.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
 #include "ui/formats.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +28,8 @@ namespace {
 
 const QString GridAmount = QStringLiteral("#,##0.00;(#,##0.00)");
 const QString TotalAmount = QStringLiteral("#,##0.00; (#,##0.00)");
+
+enum ReportColumn { PartyColumn = 2, AmountColumn = 4 };
 
 } // namespace
 
@@ -78,8 +80,7 @@ void TradeReport::buildControls()
     LTranType = named(new QLineEdit(this), QStringLiteral("LTranType"));
     LTranNo->hide();
     LTranType->hide();
-    DetailTotals = named(new QFrame(this), QStringLiteral("DetailTotals"));
-    DetailTotals->setFrameShape(QFrame::StyledPanel);
+    DetailTotals = named(new ColumnTotals(this), QStringLiteral("DetailTotals"));
     TotLbl = named(new QLabel(QStringLiteral("Totals"), DetailTotals), QStringLiteral("TotLbl"));
     TGr = makeBox(QStringLiteral("TGr"), 0, DetailTotals);
     TD = makeBox(QStringLiteral("TD"), 0, DetailTotals);
@@ -99,12 +100,6 @@ void TradeReport::buildControls()
     choices->addLayout(selectionLayout(), 1);
     choices->addLayout(buttons);
 
-    auto* totals = new QHBoxLayout(DetailTotals);
-    totals->addStretch();
-    totals->addWidget(TotLbl);
-    for (QLineEdit* box : {TGr, TD, TEx, TFr, TIn})
-        totals->addWidget(box);
-
     auto* page = new QVBoxLayout(this);
     page->addWidget(Label5);
     page->addLayout(choices);
@@ -116,7 +111,7 @@ void TradeReport::buildControls()
     DetailGrid->setColumns({
         {m_settings.referenceField, "   Invoice No.", 1200, Qt::AlignCenter, {}},
         {"TranDate", "      Date", 1005, Qt::AlignCenter, "dd-MM-yy"},
-        {"Text1", m_settings.partyCaption, 3120, Qt::AlignLeft, {}},
+        {"Text1", m_settings.partyCaption, 2200, Qt::AlignLeft, {}},
         {"EmpName", "Employee", 2295, Qt::AlignLeft, {}},
         {"TotGross", "        Amount", 1455, Qt::AlignRight, GridAmount},
         {"TotDiscount", "    Discount", 1170, Qt::AlignRight, GridAmount},
@@ -124,6 +119,15 @@ void TradeReport::buildControls()
         {"TotCarriage", " Carriage / Fr.", 1170, Qt::AlignRight, GridAmount},
         {"TotAmount", "     Net Amount", 1455, Qt::AlignRight, GridAmount},
     });
+    // Every caption whole; the party's name takes what is left, at 1024 pixels too.
+    DetailGrid->widenColumnsToCaptions();
+    DetailGrid->setFillColumn(PartyColumn);
+    // The five amount columns, in order, each with its total under it.
+    int column = AmountColumn;
+    for (QLineEdit* box : {TGr, TD, TEx, TFr, TIn})
+        DetailTotals->addBox(box, column++);
+    DetailTotals->setCaption(TotLbl);
+    DetailTotals->follow(DetailGrid);
 
     connect(ViewBttn, &QPushButton::clicked, this, &TradeReport::ViewBttn_Click);
     connect(DetailGrid, &DataGrid::DblClick, this, &TradeReport::DetailGrid_DblClick);

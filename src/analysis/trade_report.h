@@ -5,9 +5,9 @@
 
 #include <array>
 
+class ColumnTotals;
 class DataGrid;
 class DataSource;
-class QFrame;
 class QPushButton;
 
 // What tells the purchase report from the sale report.
@@ -40,7 +40,7 @@ public:
     DataGrid* DetailGrid;
     QLineEdit* LTranNo;
     QLineEdit* LTranType;
-    QFrame* DetailTotals;
+    ColumnTotals* DetailTotals;
     QLabel* TotLbl;
     QLineEdit* TGr;
     QLineEdit* TD;

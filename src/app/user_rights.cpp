@@ -57,6 +57,7 @@ void UserRights::buildControls()
         columns.back().visible = false;
     }
     RightsGrid->setColumns(std::move(columns));
+    RightsGrid->setFillColumn(1); // the right's name
 
     SaveBttn = makeButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
     CancelBttn = makeButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);

@@ -62,6 +62,7 @@ ChartofInventory::ChartofInventory(QWidget* parent) : QDialog(parent)
         gridColumn(QStringLiteral("SubCatName"), QStringLiteral("Sub Category Name"), 2000),
         gridColumn(QStringLiteral("BrandName"), QStringLiteral("Brand Name"), 1800),
     });
+    InvGrid->setFillColumn(1); // the item's name
 
     connect(RefBttn, &QPushButton::clicked, this, &ChartofInventory::RefBttn_Click);
     connect(InvGrid, &DataGrid::HeadClick, this, &ChartofInventory::InvGrid_HeadClick);

@@ -41,6 +41,7 @@ ItemSettingsWindow::ItemSettingsWindow(const Setting& setting, QWidget* parent)
     InvRst->setLockMode(LockMode::Batch, QStringLiteral("StockLevel3"));
     Grid = named(new DataGrid(this), QStringLiteral("Grid"));
     Grid->setAllowDelete(false);
+    Grid->setFillColumn(1); // the item's name, in every setting's columns
     SaveBttn = makeButton(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
     CancelBttn = makeButton(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
     m_extras = new QWidget(this);

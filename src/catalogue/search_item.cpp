@@ -84,6 +84,7 @@ void SearchItem::Form_Load(const QString& searchText)
                    amount),
         gridColumn(QStringLiteral("Unit"), QStringLiteral("Unit"), 700),
     });
+    ItemGrid->setFillColumn(1); // the item's name
 }
 
 void SearchItem::done(int result)

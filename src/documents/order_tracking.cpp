@@ -99,12 +99,12 @@ void OrderTracking::buildControls()
     OrderGrid->setColumns({
         GridColumn::make(m_settings.kind.orderRefField, QStringLiteral("   Order No."), 1100,
                          Qt::AlignCenter),
-        GridColumn::make(QStringLiteral("TranDate"), QStringLiteral("       Date"), 1100,
+        GridColumn::make(QStringLiteral("TranDate"), QStringLiteral("       Date"), 1200,
                          Qt::AlignCenter, QStringLiteral("dd-MM-yyyy")),
         GridColumn::make(QStringLiteral("Text1"), QStringLiteral("Party"), 2500),
         GridColumn::make(QStringLiteral("ItemCode"), QStringLiteral("   Item Code"), 1200,
                          Qt::AlignCenter),
-        GridColumn::make(QStringLiteral("ItemName"), QStringLiteral("Item Name"), 3000),
+        GridColumn::make(QStringLiteral("ItemName"), QStringLiteral("Item Name"), 2800),
         GridColumn::make(QStringLiteral("QtyOrder"), QStringLiteral(" Quantity Ordered"), 1500,
                          Qt::AlignRight, ListQuantity),
         GridColumn::make(QStringLiteral("QtyOut"), QStringLiteral(" Quantity Supplied"), 1500,
@@ -116,7 +116,7 @@ void OrderTracking::buildControls()
     DetailGrid->setColumns({
         GridColumn::make(QStringLiteral("TranRefShort"), QStringLiteral("  Voucher No."), 1500,
                          Qt::AlignCenter),
-        GridColumn::make(QStringLiteral("TranDate"), QStringLiteral("       Date"), 1100,
+        GridColumn::make(QStringLiteral("TranDate"), QStringLiteral("       Date"), 1200,
                          Qt::AlignCenter, QStringLiteral("Short Date")),
         GridColumn::make(m_settings.kind.quantityColumn, QStringLiteral("     Quantity"), 1200,
                          Qt::AlignRight, Amount),
@@ -132,6 +132,11 @@ void OrderTracking::buildControls()
         GridColumn::make(QStringLiteral("ItemValue"), QStringLiteral("       Value"), 1400,
                          Qt::AlignRight, Amount),
     });
+    // The captions keep their leading blanks whatever the screen's font.
+    for (DataGrid* grid : {OrderGrid, DetailGrid})
+        grid->widenColumnsToCaptions();
+    OrderGrid->setFillColumn(4);  // the item's name
+    DetailGrid->setFillColumn(0); // the voucher: the receipt lines have no name of their own
 
     connect(OrderList, &QComboBox::currentTextChanged, this, &OrderTracking::OrderList_Change);
     connect(ViewBttn, &QPushButton::clicked, this, &OrderTracking::ViewBttn_Click);

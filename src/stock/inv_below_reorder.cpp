@@ -61,6 +61,9 @@ InvBelowReorder::InvBelowReorder(QWidget* parent) : QWidget(parent)
         {"ReorderLevel", "     Re-Order Level Quantity", 2500, Qt::AlignRight, amount},
         {"TBal", "           Balance in Hand", 2500, Qt::AlignRight, amount},
     });
+    // The captions keep their leading blanks whatever the screen's font.
+    DetailGrid->widenColumnsToCaptions();
+    DetailGrid->setFillColumn(1); // the item's name
     DetailGrid->setDataSource(InvRst);
 
     connect(AllBttn, &QPushButton::clicked, this, &InvBelowReorder::AllBttn_Click);

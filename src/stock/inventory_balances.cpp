@@ -7,6 +7,7 @@
 #include "stock/item_range_lookup.h"
 #include "stock/ledger_windows.h"
 #include "ui/app_state.h"
+#include "ui/column_totals.h"
 #include "ui/data_combo.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
@@ -18,7 +19,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +33,8 @@
 namespace {
 
 const QString AmountFormat = QStringLiteral("0.00;(0.00)");
+
+enum BalanceColumn { NameColumn = 1, ValueColumn = 8 };
 
 } // namespace
 
@@ -84,8 +86,7 @@ void InventoryBalances::buildControls()
     DetailGrid = namedChild<DataGrid>(this, "DetailGrid");
     BalCode = namedChild<QLineEdit>(this, "BalCode");
     BalCode->hide();
-    LedgerTotals = namedChild<QFrame>(this, "LedgerTotals");
-    LedgerTotals->setFrameShape(QFrame::StyledPanel);
+    LedgerTotals = namedChild<ColumnTotals>(this, "LedgerTotals");
     TtlLbl = namedChild<QLabel>(LedgerTotals, "TtlLbl");
     InvValLbl = namedChild<QLineEdit>(LedgerTotals, "InvValLbl");
     InvValLbl->setReadOnly(true);
@@ -127,11 +128,6 @@ void InventoryBalances::buildControls()
     choices->setColumnStretch(2, 1);
     choices->setColumnStretch(5, 1);
 
-    auto* total = new QHBoxLayout(LedgerTotals);
-    total->addStretch();
-    total->addWidget(TtlLbl);
-    total->addWidget(InvValLbl);
-
     auto* page = new QVBoxLayout(this);
     page->addWidget(title);
     page->addLayout(choices);
@@ -153,6 +149,10 @@ void InventoryBalances::buildControls()
     });
     // The captions keep their leading blanks whatever the screen's font.
     DetailGrid->widenColumnsToCaptions();
+    DetailGrid->setFillColumn(NameColumn);
+    LedgerTotals->addBox(InvValLbl, ValueColumn);
+    LedgerTotals->setCaption(TtlLbl);
+    LedgerTotals->follow(DetailGrid);
     DetailGrid->setDataSource(m_balances);
     m_balances->bind(BalCode, QStringLiteral("itemcode"));
 

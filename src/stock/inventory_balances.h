@@ -6,13 +6,13 @@
 #include <QWidget>
 #include <array>
 
+class ColumnTotals;
 class DataCombo;
 class DataGrid;
 class DataSource;
 class ItemRangeLookup;
 class QCheckBox;
 class QDateEdit;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -51,7 +51,7 @@ public:
     std::array<QPushButton*, 2> PrintBttn;
     DataGrid* DetailGrid;
     QLineEdit* BalCode;
-    QFrame* LedgerTotals;
+    ColumnTotals* LedgerTotals;
     QLabel* TtlLbl;
     QLineEdit* InvValLbl;
 

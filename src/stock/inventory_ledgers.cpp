@@ -8,6 +8,7 @@
 #include "stock/ledger_windows.h"
 #include "stock/print_bins.h"
 #include "ui/app_state.h"
+#include "ui/column_totals.h"
 #include "ui/data_combo.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
@@ -20,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +32,9 @@
 namespace {
 
 const QString AmountFormat = QStringLiteral("0.00;(0.00)");
+
+// Grid columns that take the extra width or have a total under them.
+enum LedgerColumn { PartyColumn = 3, InColumn = 4, OutColumn = 5, BalanceColumn = 11 };
 
 } // namespace
 
@@ -72,8 +75,7 @@ void InventoryLedgers::buildControls()
     LTranType->hide();
     OBLbl1 = namedChild<QLabel>(this, "OBLbl1");
     OBLbl2 = namedChild<QLabel>(this, "OBLbl2");
-    DetailTotals = namedChild<QFrame>(this, "DetailTotals");
-    DetailTotals->setFrameShape(QFrame::StyledPanel);
+    DetailTotals = namedChild<ColumnTotals>(this, "DetailTotals");
     TotalIn = namedChild<QLineEdit>(DetailTotals, "TotalIn");
     TotalOut = namedChild<QLineEdit>(DetailTotals, "TotalOut");
     Balance = namedChild<QLineEdit>(DetailTotals, "Balance");
@@ -110,13 +112,6 @@ void InventoryLedgers::buildControls()
     forward->addWidget(OBLbl2);
     forward->addStretch();
 
-    auto* totals = new QHBoxLayout(DetailTotals);
-    totals->addStretch();
-    totals->addWidget(TotalIn);
-    totals->addWidget(TotalOut);
-    totals->addWidget(new QLabel(QStringLiteral("Balance"), DetailTotals));
-    totals->addWidget(Balance);
-
     auto* page = new QVBoxLayout(this);
     page->addWidget(title);
     page->addLayout(choices);
@@ -132,10 +127,10 @@ void InventoryLedgers::buildControls()
     m_binSource->setObjectName(QStringLiteral("bin"));
     DetailGrid->setReadOnly(true);
     DetailGrid->setColumns({
-        {"TranDate", "      Date", 900, Qt::AlignCenter, "dd-MM-yy"},
+        {"TranDate", "      Date", 1000, Qt::AlignCenter, "dd-MM-yy"},
         {"TranRefShort", "  Tran. No.", 1500, Qt::AlignCenter, {}},
         {"D1", "   Ref. No.", 1000, Qt::AlignCenter, {}},
-        {"Text1", "Party Name", 2500, Qt::AlignLeft, {}},
+        {"Text1", "Party Name", 1500, Qt::AlignLeft, {}},
         {"StockIn", "      Qty In", 1000, Qt::AlignRight, AmountFormat},
         {"StockOut", "     Qty Out", 1000, Qt::AlignRight, AmountFormat},
         {"Unit", "   Unit", 700, Qt::AlignCenter, {}},
@@ -145,6 +140,15 @@ void InventoryLedgers::buildControls()
         {"ItemValue", "  Net Amount", 1200, Qt::AlignRight, AmountFormat},
         {"Balance", "  Balance Qty", 1200, Qt::AlignRight, AmountFormat},
     });
+    // Every caption whole; the party's name takes what is left, at 1024 pixels too.
+    DetailGrid->widenColumnsToCaptions();
+    DetailGrid->setFillColumn(PartyColumn);
+    // "Balance" names the closing balance only; the other two read as their columns' totals.
+    DetailTotals->addBox(TotalIn, InColumn);
+    DetailTotals->addBox(TotalOut, OutColumn);
+    DetailTotals->addBox(Balance, BalanceColumn);
+    DetailTotals->setCaption(new QLabel(QStringLiteral("Balance"), DetailTotals), Balance);
+    DetailTotals->follow(DetailGrid);
 
     connect(ViewBttn, &QPushButton::clicked, this, &InventoryLedgers::ViewBttn_Click);
     connect(PrintBttn, &QPushButton::clicked, this, &InventoryLedgers::PrintBttn_Click);

@@ -6,13 +6,13 @@
 #include <QWidget>
 #include <array>
 
+class ColumnTotals;
 class DataCombo;
 class DataGrid;
 class DataSource;
 class ItemLookup;
 class QCheckBox;
 class QDateEdit;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,7 +43,7 @@ public:
     QLineEdit* LTranType;
     QLabel* OBLbl1;
     QLabel* OBLbl2;
-    QFrame* DetailTotals;
+    ColumnTotals* DetailTotals;
     QLineEdit* TotalIn;
     QLineEdit* TotalOut;
     QLineEdit* Balance;

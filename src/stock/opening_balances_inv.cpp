@@ -11,6 +11,7 @@
 #include "layouts/inv_ob.h"
 #include "report/report_runner.h"
 #include "ui/app_state.h"
+#include "ui/column_totals.h"
 #include "ui/data_combo.h"
 #include "ui/data_source.h"  // DataGrid keeps a QPointer to it
 #include "ui/data_grid.h"
@@ -25,7 +26,6 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -131,8 +131,10 @@ void OpeningBalancesInv::buildControls()
     Grid->setRefusedValue(DataGrid::RefusedValue::KeepEditing);
     Grid->setMinimumHeight(240);
 
-    Frame1 = new QGroupBox(QStringLiteral("Totals"), this);
+    Frame1 = new ColumnTotals(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* totalsCaption = new QLabel(QStringLiteral("Totals"), Frame1);
+    totalsCaption->setObjectName(QStringLiteral("TLbl"));
     TInc = new QLineEdit(Frame1);
     TInc->setObjectName(QStringLiteral("TInc"));
     TInc->setReadOnly(true);
@@ -160,17 +162,16 @@ void OpeningBalancesInv::buildControls()
     header->addLayout(search, 2, 1);
     header->setColumnStretch(2, 1);
 
-    auto* totals = new QHBoxLayout(Frame1);
-    totals->addWidget(TInc);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(Frame1);
+    Grid->setFillColumn(LineColumn::Description);
+    Frame1->setCaption(totalsCaption);
+    Frame1->addBox(TInc, LineColumn::Amount);
+    Frame1->follow(Grid);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(header);
     layout->addWidget(Grid, 1);
-    layout->addLayout(bottom);
+    layout->addWidget(Frame1);
     layout->addWidget(TranNo);
 
     ItemCodeList = new LookupList(this);

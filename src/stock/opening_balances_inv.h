@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class ColumnTotals;
 class DataCombo;
 class DataGrid;
 class DocumentLines;
@@ -11,7 +12,6 @@ class GridItemLookup;
 class LookupList;
 class OneShotTimer;
 class QDateEdit;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -59,7 +59,7 @@ public:
     DataGrid* Grid;
     LookupList* ItemCodeList;
     SerialsPopup* SerialTxt;
-    QGroupBox* Frame1;
+    ColumnTotals* Frame1;
     QLineEdit* TInc;
     QLineEdit* TranNo;
     OneShotTimer* PrintTimer;

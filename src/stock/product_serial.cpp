@@ -72,6 +72,7 @@ ProductSerial::ProductSerial(QWidget* parent) : QWidget(parent)
         {"Text2", "Address", 2500, Qt::AlignLeft, {}},
         {"Text3", "Telephone", 1500, Qt::AlignLeft, {}},
     });
+    DetailGrid->setFillColumn(3); // the item's name
     DetailGrid->setDataSource(m_results);
     m_results->bind(TranType, QStringLiteral("TranType"));
     m_results->bind(TranNo, QStringLiteral("TranNo"));

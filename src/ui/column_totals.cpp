@@ -28,9 +28,10 @@ void ColumnTotals::follow(DataGrid* grid)
     place();
 }
 
-void ColumnTotals::setCaption(QLabel* caption)
+void ColumnTotals::setCaption(QLabel* caption, QWidget* box)
 {
     m_caption = caption;
+    m_captionBox = box;
     caption->setParent(this);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place();
@@ -113,6 +114,7 @@ void ColumnTotals::place()
     }
     if (m_caption) {
         const int w = m_caption->sizeHint().width();
-        m_caption->setGeometry(std::max(0, leftmost - w - 6), 0, w, h);
+        const int right = m_captionBox ? m_captionBox->x() : leftmost;
+        m_caption->setGeometry(std::max(0, right - w - 6), 0, w, h);
     }
 }

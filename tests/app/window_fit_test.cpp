@@ -1,9 +1,17 @@
 #include "menu_table.h"
+
+#include "ui/column_totals.h"
+#include "ui/data_grid.h"
+#include "ui/data_source.h"  // DataGrid keeps a QPointer to it
 #include "ui/modal_runner.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QLayout>
 #include <QScrollBar>
+
+#include <utility>
+#include <vector>
 
 // Every window fits the smallest screen the system supports, 1024 x 768: a child window opens
 // whole in the main window's area, a dialog on the screen.
@@ -121,4 +129,96 @@ TEST_F(WindowFitTest, TheWindowAreaScrollsWhenTheMainWindowIsShrunk)
     QCoreApplication::processEvents();
     EXPECT_FALSE(main->MDIArea->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(main->MDIArea->verticalScrollBar()->isVisible());
+}
+
+// The list windows, maximized at 1024 x 768: each grid's columns take its whole width, and each
+// total box stands under the column it adds up, its caption just left of the box it names, also
+// after a column was narrowed.
+struct ListTotals {
+    const char* entry;
+    const char* frame;     // the total boxes' frame, nullptr when the window has none
+    const char* captioned; // the box the frame's caption stands beside
+    std::vector<std::pair<const char*, const char*>> boxes; // box, caption of its column
+};
+
+TEST_F(WindowFitTest, ListGridsTakeTheWholeWidthWithEachTotalUnderItsColumn)
+{
+    const std::vector<std::pair<const char*, const char*>> reportTotals = {
+        {"TGr", "Amount"}, {"TD", "Discount"}, {"TEx", "Amount After Disc"},
+        {"TFr", "Carriage / Fr."}, {"TIn", "Net Amount"}};
+    const std::vector<std::pair<const char*, const char*>> analysisTotals = {
+        {"QTtl", "Quantity"}, {"GTtl", "Gross Amount"}, {"DTtl", "Discount"},
+        {"ExTtl", "Net Amount"}};
+    const ListTotals windows[] = {
+        {"Reports_150", "DetailTotals", "Balance",
+         {{"TotalIn", "Qty In"}, {"TotalOut", "Qty Out"}, {"Balance", "Balance Qty"}}},
+        {"Reports_170", "LedgerTotals", "InvValLbl", {{"InvValLbl", "Value"}}},
+        {"Maintain_50", "Frame1", "TInc", {{"TInc", "Amount"}}},
+        {"Reports_60", "DetailTotals", "TGr", reportTotals},
+        {"Reports_80", "DetailTotals", "TGr", reportTotals},
+        {"Reports_65", "DetailTotals", "QTtl", analysisTotals},
+        {"Reports_85", "DetailTotals", "QTtl", analysisTotals},
+        {"Reports_40", nullptr, nullptr, {}},
+        {"Reports_50", nullptr, nullptr, {}},
+        {"Reports_75", nullptr, nullptr, {}},
+    };
+    Parent* main = mainWindow();
+    ASSERT_NE(main, nullptr);
+    closeOpened();
+    auto left = [](const QWidget* widget, int x) {
+        return widget->mapTo(widget->window(), QPoint(x, 0)).x();
+    };
+    for (const ListTotals& row : windows) {
+        SCOPED_TRACE(row.entry);
+        choose(QString::fromLatin1(row.entry));
+        QMdiSubWindow* sub = main->MDIArea->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        sub->showMaximized();
+        QCoreApplication::processEvents();
+        const auto grids = sub->widget()->findChildren<DataGrid*>();
+        ASSERT_FALSE(grids.isEmpty());
+        auto* frame = row.frame
+                          ? sub->widget()->findChild<ColumnTotals*>(QString::fromLatin1(row.frame))
+                          : nullptr;
+        ASSERT_EQ(frame != nullptr, row.frame != nullptr);
+        auto expectFitted = [&] {
+            for (const DataGrid* grid : grids) {
+                const QHeaderView* header = grid->horizontalHeader();
+                int last = header->count() - 1;
+                while (last > 0 && header->isSectionHidden(last))
+                    --last;
+                EXPECT_EQ(header->sectionViewportPosition(last) + header->sectionSize(last),
+                          grid->viewport()->width())
+                    << grid->objectName().toStdString();
+            }
+            if (!frame)
+                return;
+            const DataGrid* grid = grids.front();
+            for (const auto& [name, caption] : row.boxes) {
+                const auto* box = frame->findChild<QWidget*>(QString::fromLatin1(name));
+                ASSERT_NE(box, nullptr) << name;
+                int col = 0;
+                while (col < grid->columnCount() &&
+                       grid->column(col).caption.trimmed() != QLatin1String(caption))
+                    ++col;
+                ASSERT_LT(col, grid->columnCount()) << caption;
+                const int x = grid->horizontalHeader()->sectionViewportPosition(col);
+                EXPECT_EQ(left(box, 0), left(grid->viewport(), x)) << name;
+                EXPECT_EQ(box->width(), grid->horizontalHeader()->sectionSize(col)) << name;
+            }
+            const auto* caption = frame->findChild<QLabel*>();
+            const auto* named = frame->findChild<QWidget*>(QString::fromLatin1(row.captioned));
+            ASSERT_TRUE(caption && named);
+            const int gap = left(named, 0) - left(caption, caption->width());
+            EXPECT_TRUE(gap >= 0 && gap <= 12)
+                << caption->text().toStdString() << " stands " << gap;
+        };
+        expectFitted();
+        // A user narrows the first column.
+        QHeaderView* header = grids.front()->horizontalHeader();
+        header->resizeSection(0, header->sectionSize(0) - 20);
+        QCoreApplication::processEvents();
+        expectFitted();
+        closeOpened();
+    }
 }
