@@ -9,7 +9,6 @@
 #include "ui/key_filter.h"
 #include "ui/message_service.h"
 
-#include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>

@@ -17,14 +17,9 @@
 #include "ui/one_shot_timer.h"
 #include "ui/widget_helpers.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 

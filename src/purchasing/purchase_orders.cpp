@@ -10,9 +10,6 @@
 #include "ui/message_service.h"
 #include "ui/widget_helpers.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -5,9 +5,6 @@
 #include "stock/add_inventory.h"
 #include "ui/data_combo.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 
 DocumentSettings InventoryTransfers::windowSettings()
 {
