@@ -111,7 +111,7 @@ void TradeReport::buildControls()
     DetailGrid->setColumns({
         {m_settings.referenceField, "   Invoice No.", 1200, Qt::AlignCenter, {}},
         {"TranDate", "      Date", 1005, Qt::AlignCenter, "dd-MM-yy"},
-        {"Text1", m_settings.partyCaption, 2200, Qt::AlignLeft, {}},
+        {"Text1", m_settings.partyCaption, 2060, Qt::AlignLeft, {}},
         {"EmpName", "Employee", 2295, Qt::AlignLeft, {}},
         {"TotGross", "        Amount", 1455, Qt::AlignRight, GridAmount},
         {"TotDiscount", "    Discount", 1170, Qt::AlignRight, GridAmount},

@@ -130,7 +130,7 @@ void InventoryLedgers::buildControls()
         {"TranDate", "      Date", 1000, Qt::AlignCenter, "dd-MM-yy"},
         {"TranRefShort", "  Tran. No.", 1500, Qt::AlignCenter, {}},
         {"D1", "   Ref. No.", 1000, Qt::AlignCenter, {}},
-        {"Text1", "Party Name", 1500, Qt::AlignLeft, {}},
+        {"Text1", "Party Name", 1380, Qt::AlignLeft, {}},
         {"StockIn", "      Qty In", 1000, Qt::AlignRight, AmountFormat},
         {"StockOut", "     Qty Out", 1000, Qt::AlignRight, AmountFormat},
         {"Unit", "   Unit", 700, Qt::AlignCenter, {}},

@@ -93,6 +93,8 @@ TEST_F(WindowFitTest, EveryWindowOpensWholeOnA1024By768Screen)
             QMdiSubWindow* sub = area->activeSubWindow();
             ASSERT_NE(sub, nullptr);
             ASSERT_EQ(sub->widget()->objectName(), QString::fromLatin1(row->window));
+            // Measured in its frame: a window opens maximized only after one that was.
+            sub->showNormal();
             expectFits(*sub, room, QString::fromLatin1(row->window));
             sub->showMaximized();
             QCoreApplication::processEvents();
