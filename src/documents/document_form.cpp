@@ -200,6 +200,7 @@ void DocumentForm::buildControls()
     DocNo->setValidator(new TypedLength(8, DocNo));
     (new DigitsFilter(9, DocNo))->installOn(DocNo);
     DocNo->setAccessibleName(QStringLiteral("Serial No"));
+    selectAllOnFocus(DocNo);
 
     CancelOption = new QCheckBox(m_settings.cancelCaption, this);
     CancelOption->setObjectName(QStringLiteral("CancelOption"));
@@ -230,6 +231,7 @@ void DocumentForm::buildControls()
     Desc->setObjectName(QStringLiteral("Desc"));
     Desc->setMaxLength(250);
     Desc->setLines(m_settings.remarksLines);
+    selectAllOnFocus(Desc);
     Frame1 = new ColumnTotals(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     TLbl = new QLabel(QStringLiteral("Totals "), Frame1);
@@ -670,8 +672,6 @@ bool DocumentForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (event->type() == QEvent::FocusIn && (watched == DocNo || watched == Desc))
-        selectAllSoon(widget);
     if (event->type() == QEvent::FocusOut)
         settleTotalsBox(watched);
     return QWidget::eventFilter(watched, event);

@@ -110,12 +110,8 @@ Production::Production(QWidget* parent) : DocumentForm(windowSettings(), parent)
     PartyList->setObjectName(QStringLiteral("PartyList"));
     TotM = computedBox(this, "TotM");
     TotCOP = computedBox(this, "TotCOP");
-    ProductTxt = new QLineEdit(this);
-    ProductTxt->setObjectName(QStringLiteral("ProductTxt"));
-    ProductTxt->hide();
-    ProductQty = new QLineEdit(this);
-    ProductQty->setObjectName(QStringLiteral("ProductQty"));
-    ProductQty->hide();
+    ProductTxt = makeHiddenBox(QStringLiteral("ProductTxt"), this);
+    ProductQty = makeHiddenBox(QStringLiteral("ProductQty"), this);
     addHeaderRow(QStringLiteral("Production Outsource to Party"), PartyList);
     // The costs stand together on the right.
     addHeaderRow(QStringLiteral("Material Cost"), TotM, HeaderSide::Right);
