@@ -191,9 +191,20 @@ void DataGrid::refresh()
 
 void DataGrid::padTo(int rows)
 {
+    const int r = row();
+    const int c = col();
     m_model->padTo(rows);
-    if (!currentIndex().isValid() && rowCount() > 0)
+    if (rowCount() == 0)
+        return;
+    if (!currentIndex().isValid()) {
         setCurrentQuietly(m_model->index(0, std::max(0, firstVisibleColumn())));
+    } else if (r >= 0 && row() != r) {
+        // Empty rows go in before the new-row line and would carry a current cell standing on
+        // it down with them: the cell stays on the row it was on.
+        const QModelIndex index = m_model->index(std::min(r, rowCount() - 1), c);
+        setCurrentQuietly(index);
+        scrollTo(index);
+    }
 }
 
 // --- columns ---------------------------------------------------------------------------------

@@ -71,7 +71,7 @@ public:
     Recordset* recordset() const { return m_model->recordset(); }
     void refresh(); // follows rows added or deleted on the recordset directly
     // Adds empty rows until the grid holds `rows` rows before its new-row line; an empty grid's
-    // first row becomes current.
+    // first row becomes current, and a current cell keeps its row.
     void padTo(int rows);
     int rowCount() const { return m_model->rowCount(); }
     int realRows() const { return m_model->realRows(); }

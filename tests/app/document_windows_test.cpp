@@ -8,6 +8,8 @@
 #include "ui/window_registry.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -178,6 +180,49 @@ TEST_F(DocumentWindowsTest, LeavingTheCodeColumnResetsTheListWhereTheWindowSaysS
         EXPECT_TRUE(listOffers(QStringLiteral("TST0001")));
         EXPECT_EQ(listOffers(QStringLiteral("TST0002")), row.resetOnLeave);
         grid->cancelEdit();
+        EXPECT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
+    }
+}
+
+// A new document opens on its first line with the grid shown from its top, the production
+// note's new-row line after its 500 rows included: also when a save or "Add" brings it, from
+// a grid scrolled down.
+TEST_F(DocumentWindowsTest, ANewDocumentOpensOnItsFirstLineShownFromTheTop)
+{
+    auto expectFirstLineOnTop = [this](const char* when) {
+        SCOPED_TRACE(when);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->row(), 0);
+        EXPECT_EQ(grid->rowAt(0), 0);
+        EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    };
+    auto click = [this](const char* button) {
+        auto* b = m_window->findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr);
+        b->click();
+    };
+    for (const DocumentWindow& row : Windows) {
+        SCOPED_TRACE(row.name);
+        open(row);
+        expectFirstLineOnTop("opened");
+        if (QLatin1String(row.name) != QLatin1String("ProductionNotes"))
+            continue;
+        ASSERT_EQ(grid->rowCount(), 501);
+        EXPECT_EQ(grid->model()->headerData(500, Qt::Vertical).toString(), "*");
+        grid->setCurrentCell(0, 0);
+        QTest::keyClicks(grid, QStringLiteral("TST0001"));
+        ASSERT_TRUE(grid->isEditing() && grid->commitEdit());
+        grid->setCurrentCell(400, 0);
+        click("SaveBttn");
+        ASSERT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
+        expectFirstLineOnTop("after a save");
+        EXPECT_EQ(grid->rowCount(), 501);
+
+        click("RetBttn");
+        ASSERT_EQ(grid->cellText(0, 0), "TST0001");
+        grid->setCurrentCell(400, 0);
+        click("AddBttn");
+        expectFirstLineOnTop("after Add");
         EXPECT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
     }
 }
