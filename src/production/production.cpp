@@ -80,7 +80,8 @@ DocumentSettings Production::windowSettings()
                     false, ComponentRows, {QStringLiteral("FrameOut"), QStringLiteral("FINISHED PRODUCT")}, true}};
     s.defaultRateField = QStringLiteral("ValuationCost2");
     s.serialsOnItemCode = true;
-    // Leaving the code column gives the list every active item again.
+    // The list offers the active items from the start, and again on leaving the code column.
+    s.initialListActiveOnly = true;
     s.listResetOnLeave = true;
     s.totalBoxName = QStringLiteral("TotCGM");
     s.find = FindProduction();

@@ -262,6 +262,41 @@ TEST_F(ProductionRunTest, APickGoesToTheGridThatLastHadTheFocus)
     EXPECT_TRUE(w.GridIn->cellText(1, 0).isEmpty());
 }
 
+// The list first shown offers what leaving the code column gives back: the active items with
+// their valuation cost, never the inactive X0001.
+TEST_F(ProductionRunTest, TheFirstItemListHoldsTheActiveItemsAsAfterAReset)
+{
+    auto& w = openRun();
+    LookupList* list = w.ItemCodeList;
+    auto shownEntries = [&](int row) {
+        QCoreApplication::processEvents();  // the click comes after any edit was closed
+        const QPoint cell = w.GridIn->visualRect(w.GridIn->model()->index(row, 0)).center();
+        QTest::mouseClick(w.GridIn->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(w.GridIn->viewport(), Qt::LeftButton, {}, cell);
+        EXPECT_TRUE(list->isVisible());
+        QStringList entries;
+        for (int i = 0; i < list->entryCount(); ++i)
+            entries << list->entryText(i);
+        w.GridIn->cancelEdit();
+        return entries;
+    };
+    w.GridIn->setFocus();
+    const QStringList first = shownEntries(0);
+    EXPECT_TRUE(first.filter(QStringLiteral("A0001")).size() == 1) << first.join('|').toStdString();
+    EXPECT_TRUE(first.filter(QStringLiteral("X0001")).isEmpty()) << first.join('|').toStdString();
+    ASSERT_TRUE(list->source().findFirst(
+        [](const Recordset& r) { return r.value(QStringLiteral("ItemCode")).toString() == "A0001"; }));
+    EXPECT_DOUBLE_EQ(list->sourceValue(QStringLiteral("ValuationCost2")).toDouble(), 10.0);
+
+    w.GridIn->setCurrentCell(0, 0);
+    QTest::keyClicks(w.GridIn, QStringLiteral("Ste"));
+    w.GridIn->cancelEdit();
+    ASSERT_EQ(list->entryCount(), 1);
+    w.GridIn->setCurrentCell(0, LineColumn::Description);
+    EXPECT_EQ(shownEntries(1), first);
+    EXPECT_TRUE(m_messages.empty()) << joined().toStdString();
+}
+
 // The shipped non-stock item "Service" is neither a component nor a product: either grid refuses
 // its code silently, in any letter case, and the cell keeps what it held.
 TEST_F(ProductionRunTest, BothGridsRefuseTheServiceCodeSilently)
