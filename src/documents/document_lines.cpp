@@ -1,5 +1,6 @@
 #include "documents/document_lines.h"
 
+#include "data/database.h"
 #include "data/text.h"
 
 #include "ui/widget_helpers.h"
@@ -102,9 +103,17 @@ std::vector<GridColumn> standardLineColumns(const QString& quantityField, const 
 bool listedItem(const QString& code, const QString& rateField, ChosenItem& item,
                 const std::vector<LineFill>& fills)
 {
-    const ItemList& list = AppState::instance().InvListRst;
-    if (!list.isOpen())
-        return false;
+    ItemList& list = AppState::instance().InvListRst;
+    if (!list.isOpen()) {
+        // Its first read, a second after the login, met a database another program held:
+        // a code is looked up in a list read now, and kept from then on.
+        try {
+            list.load();
+        } catch (const DbError& error) {
+            Messages::information(error.message(), QStringLiteral("Cannot Open"));
+            return false;
+        }
+    }
     const int pos = list.find(code);
     if (pos < 0)
         return false;

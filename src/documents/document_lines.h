@@ -62,6 +62,7 @@ struct ChosenItem {
 
 // The item of the shared item list (InvListRst) whose code equals `code`, letter case aside,
 // with `rateField` as its rate and the further `fills`; false when the list holds no such item.
+// A list never read is read first; a read that fails says "Cannot Open" and finds nothing.
 bool listedItem(const QString& code, const QString& rateField, ChosenItem& item,
                 const std::vector<LineFill>& fills = {});
 

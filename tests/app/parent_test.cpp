@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "app/login_form.h"
 #include "app/navigation.h"
 #include "app/parent.h"
@@ -5,6 +6,8 @@
 #include "data/settings.h"
 #include "support/database_lock.h"
 #include "ui/app_state.h"
+#include "ui/data_grid.h"
+#include "ui/data_source.h"  // DataGrid keeps a QPointer to it
 #include "ui/one_shot_timer.h"
 #include "ui/window_registry.h"
 
@@ -14,6 +17,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -318,4 +324,51 @@ TEST_F(ParentTest, AnItemListReadThatFailsKeepsTheListForTheNextOccasion)
         EXPECT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
         EXPECT_TRUE(list.contains(added));
     }
+}
+
+// The database was held through the item list's first read: the first code typed in a document
+// window reads the list, which is kept from then on; a read that fails again refuses the code.
+TEST_F(ParentTest, AnItemListNeverReadIsReadWhenACodeIsLookedUp)
+{
+    db.addItem(QStringLiteral("TST010001"));
+    registerAllWindows(WindowRegistry::instance());
+    Parent* main = logIn(1);
+    ASSERT_NE(main, nullptr);
+    ItemList& list = AppState::instance().InvListRst;
+    list.close();  // as a start-up that met the held database leaves it
+    messages.clear();
+    {
+        DatabaseLock lock(db.path());
+        main->InvTimer_Timer();
+    }
+    EXPECT_EQ(messages.titles(), QStringList{QStringLiteral("Cannot Open")});
+    ASSERT_FALSE(list.isOpen());
+    messages.clear();
+
+    std::unique_ptr<QWidget> invoice(WindowRegistry::instance().create(QStringLiteral("SaleInvoicesSimple")));
+    ASSERT_NE(invoice, nullptr);
+    invoice->show();
+    auto* grid = invoice->findChild<DataGrid*>(QStringLiteral("Grid"));
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    auto typeCode = [grid](int row) {
+        grid->setCurrentCell(row, 0);
+        QTest::keyClicks(grid, QStringLiteral("tst010001"));
+        return grid->isEditing() && grid->commitEdit();
+    };
+    {
+        DatabaseLock lock(db.path());
+        EXPECT_FALSE(typeCode(0));
+        grid->cancelEdit();
+    }
+    ASSERT_EQ(messages.titles(), QStringList{QStringLiteral("Cannot Open")});
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("locked"))) << messages.texts().first().toStdString();
+    EXPECT_TRUE(grid->cellText(0, 0).isEmpty());
+    messages.clear();
+
+    ASSERT_TRUE(typeCode(0));
+    EXPECT_EQ(grid->cellText(0, 0), "TST010001");
+    EXPECT_FALSE(grid->cellText(0, 2).isEmpty());
+    EXPECT_TRUE(messages.empty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(list.isOpen());
 }
